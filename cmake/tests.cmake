@@ -1,0 +1,32 @@
+# One GoogleTest binary per source folder (tests/<folder>/), and one CTest per simulator
+# script (tests/**/NAME.sim, compared against NAME.out beside it).
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+set(QLM_TEST_ENV SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QLM_DATA_DIR=${QLM_DATA_DIR})
+
+foreach(folder core display combat scenery frontend platform tools)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(sources)
+    add_executable(test_${folder} ${sources})
+    target_link_libraries(test_${folder} PRIVATE qlm_headless GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(test_${folder} PRIVATE
+      QLM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QLM_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    if(folder STREQUAL "platform")
+      target_link_libraries(test_${folder} PRIVATE qlm_sdl)
+    endif()
+    add_dependencies(test_${folder} data)
+    gtest_discover_tests(test_${folder}
+      PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}"
+      DISCOVERY_TIMEOUT 60)
+  endif()
+endforeach()
+
+file(GLOB_RECURSE QLM_SIM_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.sim)
+foreach(script ${QLM_SIM_SCRIPTS})
+  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${script})
+  add_test(NAME sim/${name}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/run-sim-script.sh $<TARGET_FILE:quillomar-sim>
+            ${QLM_DATA_DIR} ${script})
+  set_tests_properties(sim/${name} PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}")
+endforeach()

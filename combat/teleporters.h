@@ -1,0 +1,17 @@
+// The four teleporter stations, their lightning and the teleport sequence.
+#pragma once
+
+#include "core/services.h"
+#include "core/world.h"
+
+namespace qlm {
+
+class Canvas;
+class Display;
+
+void PlaceBeamers(World& world);
+void UpdateBeamers(World& world, Display& display);
+void DrawLightning(const World& world, Canvas& canvas);
+void UpdateTeleport(World& world, Services& services);
+
+}  // namespace qlm

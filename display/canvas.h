@@ -1,0 +1,65 @@
+// Text and shapes on a surface, drawn by cairo into the surface's own pixels. A canvas keeps
+// its settings from one use to the next. Strings are Windows-1252 bytes.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/types.h"
+#include "display/surface.h"
+
+namespace qlm {
+
+struct CanvasSettings {
+  Rgb font_colour{0, 0, 0};
+  int font_size = 8;  // points; 24 points are 32 pixels
+  bool font_bold = true;
+  Rgb pen_colour{0, 0, 0};
+  int pen_width = 1;  // 0 draws one-pixel lines too
+  Rgb brush_colour{255, 255, 255};
+  bool brush_solid = false;  // false: shapes are outlines only, text has no background
+  bool operator==(const CanvasSettings&) const = default;
+};
+
+class Canvas {
+ public:
+  explicit Canvas(Surface& surface);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  CanvasSettings& settings() { return settings_; }
+  void SetFontColour(Rgb c) { settings_.font_colour = c; }
+  void SetFontSize(int points) { settings_.font_size = points; }
+  void SetFontBold(bool bold) { settings_.font_bold = bold; }
+  void SetPenColour(Rgb c) { settings_.pen_colour = c; }
+  void SetPenWidth(int width) { settings_.pen_width = width; }
+  void SetBrushColour(Rgb c) { settings_.brush_colour = c; }
+  void SetBrushSolid(bool solid) { settings_.brush_solid = solid; }
+
+  // The text's cell has its top-left corner at (x, y).
+  void TextOut(int x, int y, std::string_view cp1252);
+  // Both take the bounding rectangle, right and bottom excluded.
+  void Ellipse(int x1, int y1, int x2, int y2);
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Polygon(std::span<const TPoint> points);
+  void Polyline(std::span<const TPoint> points);
+
+  // Called by the surface when its pixels moved (Resize).
+  void Rebind();
+  // Begin: the pixels may have changed under cairo; End: cairo's drawing is in the pixels.
+  void Begin();
+  void End();
+
+ private:
+  struct Cairo;
+  Surface& surface_;
+  CanvasSettings settings_;
+  std::unique_ptr<Cairo> cairo_;
+};
+
+// A canvas for the surface; ReleaseCanvas must come before the surface is copied again.
+Canvas& SurfaceCanvas(Surface& surface);
+void ReleaseCanvas(Canvas& canvas);
+
+}  // namespace qlm

@@ -1,0 +1,42 @@
+// The drawing operations every screen is made of. Rectangles are (Left, Top, Right, Bottom)
+// with right and bottom outside; an empty or negative one draws nothing. A keyed copy leaves
+// out the source pixels equal to the source's transparent colour (black). Source and
+// destination may be the same surface, overlapping or not.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+#include "display/surface.h"
+
+namespace qlm {
+
+enum class Copy { kOpaque, kKeyed };
+
+// (x, y, width, height) as most source rectangles are given.
+constexpr TRect XYWH(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+
+void FillSurface(Surface& surface, uint16_t colour);
+// Clipped to the surface.
+void FillRect(Surface& surface, const TRect& rect, uint16_t colour);
+
+// Unscaled and unclipped: when the source rectangle is not wholly inside the source, or the
+// copy would not lie wholly inside the destination, nothing at all is drawn.
+void BlitFast(Surface& dst, int x, int y, const Surface& src, const TRect& src_rect, Copy copy);
+
+// The same copy, clipped to both surfaces; keyed when transparent.
+void DrawImage(Surface& dst, int x, int y, bool transparent, const Surface& src,
+               const TRect& src_rect);
+
+// Keyed and scaled; nothing at all is drawn unless both rectangles lie wholly inside their
+// surfaces. Each destination pixel centre takes the nearest source pixel.
+void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, const TRect& src_rect);
+
+// The source rectangle scaled to width x height and turned clockwise on screen by
+// angle x 360/256 degrees (angle taken modulo 256) about the pivot, the point at fraction
+// (pivot_x, pivot_y) of the scaled picture, which lands on (x, y). Clipped; keyed when
+// transparent; nearest source pixel for each destination pixel centre.
+void DrawRotated(Surface& dst, int x, int y, int width, int height, const TRect& src_rect,
+                 const Surface& src, double pivot_x, double pivot_y, bool transparent, int angle);
+
+}  // namespace qlm

@@ -1,0 +1,41 @@
+// The image archive "pic.dxg": pictures found by name or by position, each with its
+// transparent flag and colour. The file format is described in docs/formats.md.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/surface.h"
+
+namespace qlm {
+
+struct ArchiveImage {
+  std::string name;
+  bool transparent = true;
+  uint32_t transparent_colour = 0;  // 0x00RRGGBB
+  Surface picture;                  // pattern 0, converted to RGB565
+};
+
+class ImageArchive {
+ public:
+  // Throws GameError naming the file (and the image) when anything is wrong.
+  void Load(std::span<const uint8_t> bytes, std::string_view file_name);
+
+  std::size_t size() const { return images_.size(); }
+  // Throw GameError naming the image when there is none.
+  ArchiveImage& Find(std::string_view name);
+  const ArchiveImage& Find(std::string_view name) const;
+  const ArchiveImage& At(std::size_t position) const;
+
+ private:
+  std::string file_name_;
+  std::vector<ArchiveImage> images_;
+};
+
+// Draws pattern 0 of the image at (x, y) with DrawImage, keyed when it is marked transparent.
+void LoadImageInto(Surface& dst, int x, int y, const ArchiveImage& image);
+
+}  // namespace qlm

@@ -1,0 +1,67 @@
+// An off-screen picture in 16-bit RGB565, black (0) being its transparent colour. Rows are
+// `stride` pixels apart, the stride cairo wants for CAIRO_FORMAT_RGB16_565, so the canvas
+// draws straight into the same memory.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/types.h"
+
+namespace qlm {
+
+class Canvas;
+
+// 8-bit red, green and blue as the game gives its colours.
+struct Rgb {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+constexpr uint16_t ToRgb565(Rgb c) {
+  return static_cast<uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3));
+}
+
+class Surface {
+ public:
+  Surface();
+  Surface(int width, int height);
+  ~Surface();
+  Surface(Surface&&) noexcept;
+  Surface& operator=(Surface&&) noexcept;
+
+  // Gives the surface a new size, filled black; its canvas keeps its settings.
+  void Resize(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int stride() const { return stride_; }  // in pixels
+  uint16_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * stride_; }
+  const uint16_t* row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * stride_;
+  }
+  uint16_t at(int x, int y) const { return row(y)[x]; }
+  uint16_t* data() { return pixels_.data(); }
+  const uint16_t* data() const { return pixels_.data(); }
+  bool contains(const TRect& r) const {
+    return r.Left >= 0 && r.Top >= 0 && r.Right <= width_ && r.Bottom <= height_ &&
+           r.Left <= r.Right && r.Top <= r.Bottom;
+  }
+
+  uint16_t transparent_colour = 0;
+
+  // The canvas bound to this surface, made on first use (SurfaceCanvas).
+  Canvas& canvas();
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  int stride_ = 0;
+  std::vector<uint16_t> pixels_;
+  std::unique_ptr<Canvas> canvas_;
+};
+
+}  // namespace qlm

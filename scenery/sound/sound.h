@@ -1,0 +1,62 @@
+// The game's sound: the wave archive "sounds.dxw", the mixer on the platform's audio
+// device, and the two looping streams, the engine hum "engine.dat" and the music "sfx.dat".
+// Callers check SfxOn (or MusicOn) before they ask for a sound; an absent or failed stream
+// ignores every call.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/world.h"
+#include "platform/platform.h"
+
+namespace qlm {
+
+struct StreamState {
+  bool playing = false;
+  int frequency = 0;  // Hz
+  int volume = 0;     // hundredths of a decibel, 0 full
+};
+
+class SoundStream {
+ public:
+  virtual ~SoundStream() = default;
+  virtual void Start() = 0;  // plays on from where it stopped; nothing if playing
+  virtual void Stop() = 0;   // nothing if stopped
+  virtual void SetFrequency(int hz) = 0;
+  virtual void SetVolume(int centibels) = 0;
+  // Empty when the stream is absent or failed to set up.
+  virtual std::optional<StreamState> State() const = 0;
+};
+
+class Sound {
+ public:
+  explicit Sound(Platform& platform);
+  ~Sound();
+
+  // The sound part of form creation: loads "sounds.dxw", sets every wave's volume (-800,
+  // "intro" 0). Throws GameError naming the file and the entry when it cannot.
+  void LoadArchive();
+  // Opens the device and makes the two streams, setting SfxOn and MusicOn as they come up.
+  void SetUpStreams(World& world);
+  void DXSound1Finalize();
+
+  // One copy of the wave from its start. Throws GameError for a name or position the
+  // archive does not hold.
+  void PlayWave(std::string_view name);
+  void PlayWave(int position);
+
+  SoundStream& EngineStream();
+  SoundStream& MusicStream();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The engine hum follows the flight: the pitch on even frames, the volume every frame.
+void DriveEngine(const World& world, Sound& sound);
+
+}  // namespace qlm
