@@ -1,0 +1,105 @@
+#include "platform/folder_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace qlm {
+namespace {
+
+constexpr std::array<std::string_view, 4> kDataFiles = {"pic.dxg", "sounds.dxw", "engine.dat",
+                                                        "sfx.dat"};
+
+bool IsBareName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+std::string Join(const std::string& dir, std::string_view name) {
+  if (dir.empty()) return std::string(name);
+  return dir + (dir.back() == '/' ? "" : "/") + std::string(name);
+}
+
+}  // namespace
+
+FolderFiles::FolderFiles(std::string data_dir, std::string work_dir)
+    : data_dir_(std::move(data_dir)), work_dir_(std::move(work_dir)) {}
+
+std::string FolderFiles::PathOf(std::string_view name) const {
+  if (!IsBareName(name)) return {};
+  for (std::string_view data : kDataFiles)
+    if (name == data) return Join(data_dir_, name);
+  return Join(work_dir_, name);
+}
+
+FileRead FolderFiles::Read(std::string_view name) const {
+  FileRead result;
+  const std::string path = PathOf(name);
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+    result.status = FileRead::Status::kMissing;
+    return result;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in || !S_ISREG(info.st_mode)) {
+    result.status = FileRead::Status::kUnreadable;
+    result.error = path + ": cannot be opened";
+    return result;
+  }
+  result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    result.status = FileRead::Status::kUnreadable;
+    result.error = path + ": read failed";
+    result.bytes.clear();
+    return result;
+  }
+  result.status = FileRead::Status::kOk;
+  return result;
+}
+
+bool FolderFiles::Exists(std::string_view name) const {
+  const std::string path = PathOf(name);
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+bool FolderFiles::Write(std::string_view name, std::span<const uint8_t> bytes,
+                        std::string& error) const {
+  const std::string path = PathOf(name);
+  if (path.empty()) {
+    error = std::string(name) + ": not a bare file name";
+    return false;
+  }
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool written = done == bytes.size() && ::fsync(fd) == 0;
+  const int saved = errno;
+  ::fchmod(fd, 0644);
+  ::close(fd);
+  if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
+    error = path + ": " + std::strerror(written ? errno : saved);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qlm

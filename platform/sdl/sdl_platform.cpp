@@ -1,0 +1,246 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <ctime>
+
+#include "platform/folder_files.h"
+#include "platform/sdl/keymap.h"
+
+namespace qlm {
+namespace {
+
+constexpr uint32_t kFrameMs = 33;
+
+std::atomic<bool> g_close_signal{false};  // set by SIGINT and SIGTERM, read by the loop
+
+extern "C" void OnCloseSignal(int) { g_close_signal = true; }
+
+struct AudioBridge {
+  AudioFill fill = nullptr;
+  void* user = nullptr;
+};
+
+extern "C" void AudioCallback(void* user, Uint8* stream, int bytes) {
+  auto* bridge = static_cast<AudioBridge*>(user);
+  bridge->fill(bridge->user, reinterpret_cast<int16_t*>(stream), bytes / 4);
+}
+
+}  // namespace
+
+struct SdlPlatform::State {
+  FolderFiles files{".", "."};
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_AudioDeviceID audio = 0;
+  AudioBridge bridge;
+  bool quit = false;
+  bool focused = false;
+  bool fullscreen = true;
+  bool confined = false;
+  SDL_Rect confinement{};
+};
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::signal(SIGINT, OnCloseSignal);
+  std::signal(SIGTERM, OnCloseSignal);
+  SDL_StopTextInput();  // SDL starts with text input on; the game asks for it when it wants it
+  return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::make_unique<State>()));
+}
+
+SdlPlatform::SdlPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+SdlPlatform::~SdlPlatform() {
+  CloseAudio();
+  if (state_->texture) SDL_DestroyTexture(state_->texture);
+  if (state_->renderer) SDL_DestroyRenderer(state_->renderer);
+  if (state_->window) SDL_DestroyWindow(state_->window);
+  SDL_Quit();
+}
+
+bool SdlPlatform::OpenWindow(std::string& error) {
+  State& s = *state_;
+  s.window = SDL_CreateWindow("Quillomar", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                              kScreenWidth, kScreenHeight,
+                              SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+  if (s.window) {
+    s.renderer = SDL_CreateRenderer(s.window, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (s.renderer) {
+    SDL_RenderSetLogicalSize(s.renderer, kScreenWidth, kScreenHeight);
+    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565,
+                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+  }
+  if (!s.texture) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_ShowCursor(SDL_DISABLE);  // the game draws its own
+  s.focused = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  return true;
+}
+
+void SdlPlatform::Run(InputSink& sink) {
+  State& s = *state_;
+  uint32_t next_tick = SDL_GetTicks();
+  while (!s.quit) {
+    if (g_close_signal.exchange(false)) sink.CloseRequested();
+    // Sleep until the next tick, or until an event comes; without the focus no tick is due,
+    // but the loop still wakes now and then to notice a signal.
+    const uint32_t now = SDL_GetTicks();
+    const int32_t until_tick = static_cast<int32_t>(next_tick - now);
+    SDL_Event event;
+    const int timeout = s.focused ? std::max<int32_t>(until_tick, 0) : 100;
+    if (SDL_WaitEventTimeout(&event, timeout)) {
+      do {
+        switch (event.type) {
+          case SDL_QUIT:
+            sink.CloseRequested();
+            break;
+          case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+              s.focused = true;
+              next_tick = SDL_GetTicks();
+              if (s.confined) SDL_SetWindowMouseRect(s.window, &s.confinement);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+              s.focused = false;
+              SDL_SetWindowMouseRect(s.window, nullptr);
+            }
+            break;
+          case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) &&
+                !event.key.repeat) {
+              s.fullscreen = !s.fullscreen;
+              SDL_SetWindowFullscreen(s.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            }
+            if (const int code = VirtualKeyOf(event.key.keysym.sym)) sink.KeyDown(code);
+            break;
+          case SDL_KEYUP:
+            if (const int code = VirtualKeyOf(event.key.keysym.sym)) sink.KeyUp(code);
+            break;
+          case SDL_TEXTINPUT:
+            sink.TextInput(event.text.text);
+            break;
+          case SDL_MOUSEMOTION:
+            sink.MouseMove(std::clamp(event.motion.x, 0, kScreenWidth - 1),
+                           std::clamp(event.motion.y, 0, kScreenHeight - 1));
+            break;
+          case SDL_MOUSEBUTTONDOWN:
+            sink.MouseDown();
+            break;
+          default:
+            break;
+        }
+      } while (!s.quit && SDL_PollEvent(&event));
+    }
+    if (s.quit || !s.focused) continue;
+    if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) continue;
+    const uint32_t after = SDL_GetTicks();
+    if (static_cast<int32_t>(after - next_tick) >= 0) {
+      sink.Tick();
+      // A late tick is not made up: the next one is a whole interval after this one.
+      next_tick += kFrameMs;
+      if (static_cast<int32_t>(SDL_GetTicks() - next_tick) > 0) next_tick = SDL_GetTicks() + kFrameMs;
+    }
+  }
+}
+
+uint32_t SdlPlatform::Ticks() { return SDL_GetTicks(); }
+
+uint64_t SdlPlatform::RandomizeSeed() {
+  return SDL_GetPerformanceCounter() ^ (static_cast<uint64_t>(std::time(nullptr)) << 32);
+}
+
+bool SdlPlatform::CanDraw() { return state_->texture != nullptr; }
+
+void SdlPlatform::Present(const uint16_t* rgb565, int pitch_pixels) {
+  State& s = *state_;
+  SDL_UpdateTexture(s.texture, nullptr, rgb565, pitch_pixels * 2);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+  SDL_RenderPresent(s.renderer);
+}
+
+bool SdlPlatform::OpenAudio(AudioFill fill, void* user, std::string& error) {
+  State& s = *state_;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  s.bridge = {fill, user};
+  SDL_AudioSpec want{};
+  want.freq = kAudioRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = AudioCallback;
+  want.userdata = &s.bridge;
+  SDL_AudioSpec have{};
+  s.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (s.audio == 0) {
+    error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  SDL_PauseAudioDevice(s.audio, 0);
+  return true;
+}
+
+void SdlPlatform::LockAudio() {
+  if (state_->audio) SDL_LockAudioDevice(state_->audio);
+}
+
+void SdlPlatform::UnlockAudio() {
+  if (state_->audio) SDL_UnlockAudioDevice(state_->audio);
+}
+
+void SdlPlatform::CloseAudio() {
+  if (!state_->audio) return;
+  SDL_CloseAudioDevice(state_->audio);
+  state_->audio = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlPlatform::ConfineCursor(int left, int top, int right, int bottom) {
+  State& s = *state_;
+  if (!s.renderer) return;
+  // The rectangle is in frame pixels; the window may show the frame scaled.
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(left), static_cast<float>(top), &x1, &y1);
+  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(right), static_cast<float>(bottom), &x2, &y2);
+  s.confinement = {x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)};
+  s.confined = true;
+  if (s.focused) SDL_SetWindowMouseRect(s.window, &s.confinement);
+}
+
+void SdlPlatform::ReleaseCursor() {
+  state_->confined = false;
+  if (state_->window) SDL_SetWindowMouseRect(state_->window, nullptr);
+}
+
+void SdlPlatform::StartTextInput() { SDL_StartTextInput(); }
+void SdlPlatform::StopTextInput() { SDL_StopTextInput(); }
+void SdlPlatform::Quit() { state_->quit = true; }
+
+FileRead SdlPlatform::ReadFile(std::string_view name) { return state_->files.Read(name); }
+bool SdlPlatform::FileExists(std::string_view name) { return state_->files.Exists(name); }
+bool SdlPlatform::WriteFile(std::string_view name, std::span<const uint8_t> bytes,
+                            std::string& error) {
+  return state_->files.Write(name, bytes, error);
+}
+
+}  // namespace qlm
