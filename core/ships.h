@@ -9,7 +9,11 @@ namespace qlm {
 
 void FillShips(World& world);
 
-const TShip& CurrentShip(const World& world);  // Ships[ShipIndex]
+// Ships[ShipIndex]; an index outside the table reads type 0.
+const TShip& CurrentShip(const World& world);
+// The row of the ship's pictures: ShipIndex, or 0 when it lies outside the table.
+int CurrentShipRow(const World& world);
+
 int32_t TopSpeed(const TShip& ship);
 int32_t Acceleration(const TShip& ship);
 int32_t Braking(const TShip& ship);
