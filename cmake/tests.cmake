@@ -14,6 +14,8 @@ foreach(folder core display combat scenery frontend platform tools)
       QLM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QLM_BINARY_DIR="${CMAKE_BINARY_DIR}")
     if(folder STREQUAL "platform")
       target_link_libraries(test_${folder} PRIVATE qlm_sdl)
+    elseif(folder STREQUAL "tools")
+      target_link_libraries(test_${folder} PRIVATE qlm_sim)
     endif()
     add_dependencies(test_${folder} data)
     gtest_discover_tests(test_${folder}

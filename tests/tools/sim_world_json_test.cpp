@@ -1,0 +1,78 @@
+#include "tools/sim/world_json.h"
+
+#include <gtest/gtest.h>
+
+namespace qlm {
+namespace {
+
+std::string Dump(const World& world, std::string_view name) {
+  std::string out;
+  EXPECT_TRUE(AppendVariableJson(world, name, out)) << name;
+  return out;
+}
+
+TEST(SimWorldJson, ShowsEachKindOfVariable) {
+  World world;
+  world.GameState = 10;
+  world.ShipX = 5000.25;
+  world.ShipPoint = {12, -3};
+  world.ConfirmYesRect = {200, 256, 264, 320};
+  world.PlayerName = ShortString<12>("you\xB4re \"x\"");
+  world.Pickups.push_front({1, 600, 700});
+  world.Pickups.push_front({3, 800, 900});
+  EXPECT_EQ(Dump(world, "GameState"), "\"GameState\": 10");
+  EXPECT_EQ(Dump(world, "ShipX"), "\"ShipX\": 5000.25");
+  EXPECT_EQ(Dump(world, "ShipPoint"), "\"ShipPoint\": [12, -3]");
+  EXPECT_EQ(Dump(world, "ConfirmYesRect"), "\"ConfirmYesRect\": [200, 256, 264, 320]");
+  EXPECT_EQ(Dump(world, "PlayerName"), "\"PlayerName\": \"you\u00B4re \\\"x\\\"\"");
+  EXPECT_EQ(Dump(world, "Pickups"),
+            "\"Pickups\": [{\"Kind\": 3, \"X\": 800, \"Y\": 900}, "
+            "{\"Kind\": 1, \"X\": 600, \"Y\": 700}]");
+  std::string unknown;
+  EXPECT_FALSE(AppendVariableJson(world, "NoSuchThing", unknown));
+}
+
+TEST(SimWorldJson, SetsByEveryPathForm) {
+  World world;
+  EXPECT_EQ(SetVariable(world, "ShipX", "1234.5"), "");
+  EXPECT_EQ(world.ShipX, 1234.5);
+  EXPECT_EQ(SetVariable(world, "Shots[3].Level", "4"), "");
+  EXPECT_EQ(world.Shots[3].Level, 4);
+  EXPECT_EQ(SetVariable(world, "Aliens[*].VX", "-9"), "");
+  for (const TAlien& alien : world.Aliens) EXPECT_EQ(alien.VX, -9);
+  EXPECT_EQ(SetVariable(world, "Beamers[2]", "5000 6000"), "");
+  EXPECT_EQ(world.Beamers[2], (Point16{5000, 6000}));
+  EXPECT_EQ(SetVariable(world, "Shots[0].ShotTrail[9]", "-1 -2"), "");
+  EXPECT_EQ(world.Shots[0].ShotTrail[9], (TPoint{-1, -2}));
+  EXPECT_EQ(SetVariable(world, "PlayerName", "Ann Lee"), "");
+  EXPECT_EQ(world.PlayerName.view(), "Ann Lee");
+  EXPECT_EQ(SetVariable(world, "ConfirmBox.CurRect", "1 2 3 4"), "");
+  EXPECT_EQ(world.ConfirmBox.CurRect, (TRect{1, 2, 3, 4}));
+}
+
+TEST(SimWorldJson, RejectsWhatCannotBeSet) {
+  World world;
+  const struct {
+    const char* path;
+    const char* value;
+    const char* error;
+  } cases[] = {
+      {"Nothing", "1", "no variable Nothing"},
+      {"GameState", "256", "does not fit"},
+      {"GameState", "-1", "does not fit"},
+      {"GameState", "1.5", "not a whole number"},
+      {"ShipX", "", "expected 1 number"},
+      {"ShipPoint", "1", "expected 2 number"},
+      {"Shots[50].Level", "1", "past the end"},
+      {"Shots[1].Nope", "1", "no field Nope"},
+      {"Shots", "1", "one element at a time"},
+      {"Shots[1", "1", "missing ]"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = SetVariable(world, c.path, c.value);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
+  }
+}
+
+}  // namespace
+}  // namespace qlm
