@@ -1,0 +1,166 @@
+#include "combat/aliens.h"
+
+#include "combat/bounce.h"
+#include "combat/hits.h"
+#include "combat/shots.h"
+#include "core/random.h"
+#include "core/ships.h"
+#include "display/display.h"
+#include "display/draw.h"
+
+namespace qlm {
+namespace {
+
+constexpr int kArenaEdge = 10000;
+
+// Past the far edge an object comes back at 200, past the near edge at 9800.
+int16_t WrapInArena(int16_t v) {
+  if (v > kArenaEdge) return 200;
+  if (v < 0) return 9800;
+  return v;
+}
+
+template <class Object>
+void Drift(Object& object) {
+  object.X = static_cast<int16_t>(object.X + object.VX);
+  object.Y = static_cast<int16_t>(object.Y + object.VY);
+  object.X = WrapInArena(object.X);
+  object.Y = WrapInArena(object.Y);
+}
+
+int32_t RandomArenaCoordinate(World& world) { return Random(world, 9000) + 500; }
+int32_t RandomVelocity(World& world) { return Random(world, 19) - 9; }
+
+void BornAlien(World& world, TAlien& alien) {
+  alien.Kind = static_cast<uint8_t>(Random(world, 5));
+  alien.HitPoints = static_cast<int8_t>((alien.Kind + 4) * 3);
+  alien.X = static_cast<int16_t>(RandomArenaCoordinate(world));
+  alien.Y = static_cast<int16_t>(RandomArenaCoordinate(world));
+  alien.VX = static_cast<int8_t>(RandomVelocity(world));
+  alien.VY = static_cast<int8_t>(RandomVelocity(world));
+  alien.Dying = 0;
+}
+
+bool Touches(TPoint ship, int centre_x, int centre_y, double reach) {
+  return VecLength({static_cast<double>(ship.x - centre_x), static_cast<double>(ship.y - centre_y)}) <
+         reach;
+}
+
+void StepAnimation(World& world) {
+  world.AlienFrame = static_cast<int16_t>(world.AlienFrame + (world.AlienFrameDown == 0 ? 1 : -1));
+  if (world.AlienFrame == 4) world.AlienFrameDown = 1;
+  if (world.AlienFrame == 0) world.AlienFrameDown = 0;
+}
+
+void UpdateAlien(World& world, Services& services, int slot) {
+  TAlien& alien = world.Aliens[slot];
+  const TPoint ship = world.ShipPoint;
+  Drift(alien);
+  if (Touches(ship, alien.X + 32, alien.Y + 32, 64) && world.CollisionFlash == 0 &&
+      world.BeamCounter == 0) {
+    CollideWithAlien(world, services, slot);
+  }
+  if (alien.Dying >= 20 && world.MissionMode < 3) RespawnAlien(world, services.platform, slot);
+
+  Display& display = services.display;
+  if (alien.Dying == 0) {
+    if (ship.x - 384 < alien.X && alien.X < ship.x + 320 && ship.y - 304 < alien.Y &&
+        alien.Y < ship.y + 240) {
+      DrawImage(display.BackBuffer, alien.X - ship.x + 320, alien.Y - ship.y + 240, true,
+                display.AlienSurface, XYWH(64 * world.AlienFrame, 64 * alien.Kind, 64, 64));
+    }
+  } else if (alien.Dying < 20) {
+    UpdateExplosion(world, display, slot);
+  }
+  // Alive and exploding aliens show on the radar, wherever they are.
+  if (alien.Dying < 20) {
+    BlitFast(display.BackBuffer, alien.X / 50 + 429, alien.Y / 50 + 269, display.StarSurface,
+             XYWH(4, 4, 1, 1), Copy::kOpaque);
+  }
+}
+
+void UpdateAsteroid(World& world, Services& services, int slot, int frame) {
+  TAsteroid& asteroid = world.Asteroids[slot];
+  const TPoint ship = world.ShipPoint;
+  Drift(asteroid);
+  if (Touches(ship, asteroid.X + 50, asteroid.Y + 50, 80) && world.CollisionFlash == 0 &&
+      world.BeamCounter == 0) {
+    CollideWithAsteroid(world, services, slot);
+  }
+  if (ship.x - 420 < asteroid.X && asteroid.X < ship.x + 320 && ship.y - 340 < asteroid.Y &&
+      asteroid.Y < ship.y + 240) {
+    Display& display = services.display;
+    DrawImage(display.BackBuffer, asteroid.X - ship.x + 320, asteroid.Y - ship.y + 240, true,
+              display.AsteroidSurface, XYWH(100 * frame, 0, 100, 100));
+  }
+}
+
+}  // namespace
+
+void ResetMission(World& world, Platform& platform) {
+  world.StripOpen = 0;
+  world.InvulnerableFrames = 0;
+  Randomize(world, platform);
+  world.SmokePhase = 0;
+  world.HoverItem = 0;
+  for (TSpark& spark : world.Sparks) {
+    spark.Pos = kFarAway;
+    spark.Prev = kFarAway;
+  }
+  for (int slot = 0; slot < kShotSlots; ++slot) {
+    EndShot(world, slot);
+    TShot& shot = world.Shots[slot];
+    shot.X = 0;
+    shot.Y = 0;
+    shot.Heading = 0;
+    shot.Age = 0;
+  }
+  // Only the newest 12 smoke points are cleared; the older ones keep the last mission's.
+  for (int m = 0; m < 12; ++m) {
+    world.SmokeTrail[m] = {static_cast<int16_t>(kFarAway.x), static_cast<int16_t>(kFarAway.y)};
+  }
+  world.ShotIndex = 0;
+  world.ShipX = RandomArenaCoordinate(world);
+  world.ShipY = RandomArenaCoordinate(world);
+  world.Score = 0;
+  world.ShipSpeed = 0;
+  world.TurnRate = 0;
+  world.ThrustKey = 0;
+  world.BrakeKey = 0;
+  world.ShipHeading = 1.0;
+  world.FireKey = 0;
+  world.LaserLevel = 1;
+  world.Shield = static_cast<int8_t>(CurrentShip(world).ShieldRating);
+  world.BeamCounter = 0;
+  world.CollisionFlash = 0;
+  world.ShipIndex = 0;
+  world.Kills = 0;
+  world.NearBeamer = 0;
+}
+
+void PopulateArena(World& world, Platform& platform) {
+  Randomize(world, platform);
+  world.AlienFrame = 0;
+  world.AlienFrameDown = 0;
+  for (TAlien& alien : world.Aliens) BornAlien(world, alien);
+  for (TAsteroid& asteroid : world.Asteroids) {
+    asteroid.X = static_cast<int16_t>(RandomArenaCoordinate(world));
+    asteroid.Y = static_cast<int16_t>(RandomArenaCoordinate(world));
+    asteroid.VX = static_cast<int16_t>(RandomVelocity(world));
+    asteroid.VY = static_cast<int16_t>(RandomVelocity(world));
+  }
+}
+
+void RespawnAlien(World& world, Platform& platform, int slot) {
+  Randomize(world, platform);
+  BornAlien(world, world.Aliens[slot]);
+}
+
+void UpdateAliens(World& world, Services& services) {
+  StepAnimation(world);
+  for (int slot = 0; slot < kAlienSlots; ++slot) UpdateAlien(world, services, slot);
+  const int frame = world.FrameCount % 20;
+  for (int slot = 0; slot < kAsteroidSlots; ++slot) UpdateAsteroid(world, services, slot, frame);
+}
+
+}  // namespace qlm

@@ -1,0 +1,171 @@
+#include "combat/hits.h"
+
+#include "combat/bounce.h"
+#include "combat/shots.h"
+#include "core/arith.h"
+#include "core/random.h"
+#include "core/ships.h"
+#include "display/display.h"
+#include "display/draw.h"
+#include "frontend/mission.h"
+#include "scenery/sound/sound.h"
+
+namespace qlm {
+namespace {
+
+constexpr uint8_t kCollisionGuard = 15;
+constexpr int kExplosionSounds = 11;  // the first of the four explosion waves, by position
+
+// Score and Kills are plain 32-bit counters: they wrap rather than overflow.
+int32_t AddWrapping(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+bool InsideBox(const TAlien& alien, const TShot& shot) {
+  return alien.X < shot.X && shot.X < alien.X + 64 && alien.Y < shot.Y && shot.Y < alien.Y + 64;
+}
+
+void ThrowSparks(World& world, int slot, uint8_t shot_heading) {
+  const TAlien& alien = world.Aliens[slot];
+  for (int k = 0; k < kSparksPerAlien; ++k) {
+    TSpark& spark = world.Sparks[slot * kSparksPerAlien + k];
+    int32_t heading = Random(world, 100) + shot_heading - 50;
+    if (heading > 255) heading -= 255;
+    if (heading < 0) heading += 255;
+    spark.Heading = heading;
+    spark.Speed = Random(world, 128) + 110;
+    const int32_t ry = Random(world, 64);
+    const int32_t rx = Random(world, 64);
+    spark.Pos = {alien.X + rx - 32, alien.Y + ry - 32};
+  }
+}
+
+void DestroyAlien(World& world, Services& services, int slot, uint8_t shot_heading) {
+  TAlien& alien = world.Aliens[slot];
+  world.Score = AddWrapping(world.Score, 100 * alien.Kind + 200);
+  world.Kills = AddWrapping(world.Kills, 1);
+  if (world.SfxOn) services.sound.PlayWave("treffer");
+  if (world.SfxOn) services.sound.PlayWave(kExplosionSounds + Random(world, 4));
+  alien.Dying = 1;
+  alien.VX = static_cast<int8_t>(alien.VX * 2 / 3);
+  alien.VY = static_cast<int8_t>(alien.VY * 2 / 3);
+  ThrowSparks(world, slot, shot_heading);
+}
+
+void HitAlien(World& world, Services& services, int slot, int shot_slot) {
+  TAlien& alien = world.Aliens[slot];
+  const TShot& shot = world.Shots[shot_slot];
+  alien.HitPoints = static_cast<int8_t>(alien.HitPoints - 2 * shot.Level);
+  if (alien.HitPoints < 0) DestroyAlien(world, services, slot, shot.Heading);
+  EndShot(world, shot_slot);
+}
+
+void EndMissionIfDestroyed(World& world, Services& services) {
+  if (world.Shield <= 0) EndMission(world, services, world.MissionMode < 3);
+}
+
+void MoveSpark(World& world, TSpark& spark, int dying) {
+  spark.Prev = spark.Pos;
+  const TDirection& dir = DirectionAt(world, spark.Heading);
+  spark.Pos.x = spark.Prev.x + RoundHalfEven(spark.Speed * dir.cos * (80 - dying) / 1800);
+  spark.Pos.y = spark.Prev.y + RoundHalfEven(spark.Speed * dir.sin * (80 - dying) / 1800);
+}
+
+void DrawSpark(const World& world, Display& display, const TSpark& spark, int dying) {
+  const TPoint ship = world.ShipPoint;
+  const int size = 40 - 2 * dying;
+  const TRect head = XYWH(spark.Pos.x - ship.x + 320, spark.Pos.y - ship.y + 240, size, size);
+  if (!(head.Left < kScreenWidth && head.Right > 0 && head.Top < kScreenHeight &&
+        head.Bottom > 0)) {
+    return;
+  }
+  DrawStretched(display.BackBuffer, head, display.FunkySurface,
+                XYWH(32 * (world.FrameCount % 3), 0, 32, 32));
+  DrawStretched(display.BackBuffer,
+                XYWH(spark.Prev.x - ship.x + 320, spark.Prev.y - ship.y + 240, size, size),
+                display.FunkySurface, XYWH(5 * dying + 96, 0, 32, 32));
+}
+
+}  // namespace
+
+void HitAliens(World& world, Services& services) {
+  for (int slot = 0; slot < kAlienSlots; ++slot) {
+    for (int shot_slot = 0; shot_slot < kShotSlots; ++shot_slot) {
+      const TAlien& alien = world.Aliens[slot];
+      const TShot& shot = world.Shots[shot_slot];
+      if (InsideBox(alien, shot) && alien.Dying == 0 && shot.Level != 0) {
+        HitAlien(world, services, slot, shot_slot);
+      }
+    }
+  }
+}
+
+void UpdateExplosion(World& world, Display& display, int slot) {
+  TAlien& alien = world.Aliens[slot];
+  const int dying = alien.Dying;
+  const TPoint ship = world.ShipPoint;
+  if (dying < 13 && ship.x - 448 < alien.X && alien.X < ship.x + 320 && ship.y - 368 < alien.Y &&
+      alien.Y < ship.y + 240) {
+    // Frame 12 would lie past the sheet's eleven pictures and draws nothing.
+    DrawImage(display.BackBuffer, alien.X - ship.x + 288, alien.Y - ship.y + 208, true,
+              display.ExplosionSurface, {128 * (dying - 1), 0, 128 * dying, 128});
+  }
+  for (int k = 0; k < kSparksPerAlien; ++k) {
+    TSpark& spark = world.Sparks[slot * kSparksPerAlien + k];
+    MoveSpark(world, spark, dying);
+    DrawSpark(world, display, spark, dying);
+  }
+  if (world.FrameCount % 2 == 0) alien.Dying = static_cast<uint8_t>(dying + 1);
+}
+
+void CollideWithAlien(World& world, Services& services, int slot) {
+  TAlien& alien = world.Aliens[slot];
+  if (alien.Dying == 0) {
+    world.CollisionFlash = kCollisionGuard;
+    if (world.InvulnerableFrames == 0) {
+      world.Shield = static_cast<int8_t>(world.Shield - (alien.Kind + 1));
+    }
+    BounceOffAlien(world, slot);
+    if (world.SfxOn) services.sound.PlayWave("grind");
+  }
+  EndMissionIfDestroyed(world, services);
+}
+
+void CollideWithAsteroid(World& world, Services& services, int slot) {
+  world.CollisionFlash = kCollisionGuard;
+  if (world.InvulnerableFrames == 0) world.Shield = static_cast<int8_t>(world.Shield - 5);
+  BounceOffAsteroid(world, slot);
+  EndMissionIfDestroyed(world, services);
+}
+
+void UpdateCollisionSparks(World& world, Display& display) {
+  if (world.CollisionFlash == 0) return;
+  // The first five frames of the guard show nothing yet.
+  if (world.CollisionFlash <= 10) {
+    BlitFast(display.BackBuffer, world.CollisionPoint.x, world.CollisionPoint.y,
+             display.GodmodeSurface, XYWH(32 * (10 - world.CollisionFlash), 32, 32, 32),
+             Copy::kKeyed);
+  }
+  --world.CollisionFlash;
+}
+
+void UpdateSmokeTrail(World& world, Display& display) {
+  world.SmokePhase = static_cast<uint8_t>(world.SmokePhase + 1);
+  if (world.SmokePhase >= 4) world.SmokePhase = 0;
+  for (int m = kSmokePoints - 1; m > 0; --m) world.SmokeTrail[m] = world.SmokeTrail[m - 1];
+  const TPoint ship = world.ShipPoint;
+  world.SmokeTrail[0] = {static_cast<int16_t>(ship.x), static_cast<int16_t>(ship.y)};
+
+  const auto half_rating = static_cast<int32_t>(
+      static_cast<uint32_t>(CurrentShip(world).ShieldRating) >> 1);
+  if (world.Shield >= half_rating) return;
+  for (int m = world.SmokePhase; m < kSmokePoints; m += 4) {
+    // Points 36 to 47 would use frames past the sheet's six and draw nothing.
+    const int frame = m / 6;
+    DrawImage(display.BackBuffer, world.SmokeTrail[m].x - ship.x + 304,
+              world.SmokeTrail[m].y - ship.y + 224, true, display.SchwadenSurface,
+              {32 * frame, 0, 32 * frame + 32, 32});
+  }
+}
+
+}  // namespace qlm

@@ -1,0 +1,108 @@
+#include "combat/teleporters.h"
+
+#include "combat/bounce.h"
+#include "core/random.h"
+#include "display/canvas.h"
+#include "display/display.h"
+#include "display/draw.h"
+#include "scenery/sound/sound.h"
+
+namespace qlm {
+namespace {
+
+constexpr double kLightningReach = 220;
+constexpr double kTeleportReach = 40;
+constexpr uint16_t kLastTeleportStep = 70;
+
+// Distances to a station are measured to a point 16 units right of and below it.
+double DistanceToBeamer(TPoint ship, Point16 beamer) {
+  return VecLength({static_cast<double>(beamer.x - ship.x + 16),
+                    static_cast<double>(beamer.y - ship.y + 16)});
+}
+
+void BuildLightning(World& world, Point16 beamer) {
+  const TPoint ship = world.ShipPoint;
+  const int cx = beamer.x - ship.x + 330;  // the centre of the station's picture on screen
+  const int cy = beamer.y - ship.y + 250;
+  const TPoint starts[kBoltCount] = {{310, 230}, {330, 230}, {330, 250}, {310, 250}, {320, 240}};
+  const TPoint ends[kBoltCount] = {
+      {cx - 40, cy - 40}, {cx + 40, cy - 40}, {cx + 40, cy + 40}, {cx - 40, cy + 40}, {cx, cy}};
+  for (int bolt = 0; bolt < kBoltCount; ++bolt) {
+    auto& points = world.Lightning[bolt];
+    const TPoint end = ends[bolt];
+    points[0] = starts[bolt];
+    points[kBoltPoints - 1] = end;
+    // The inner points follow the line from the screen centre, shaken anew every frame.
+    for (int p = 1; p < kBoltPoints - 1; ++p) {
+      points[p].x = Random(world, 20) + 311 + (end.x - 320) * p / 14;
+      points[p].y = Random(world, 20) + 231 + (end.y - 240) * p / 14;
+    }
+  }
+  world.NearBeamer = 1;
+}
+
+void StepTeleport(World& world, Services& services) {
+  Randomize(world, services.platform);
+  if (world.BeamCounter == 1) {
+    const int32_t r1 = Random(world, 9000) + 500;
+    const int32_t r2 = Random(world, 9000) + 500;
+    world.BeamTarget = {r2, r1};
+  }
+  world.BeamCounter = static_cast<uint16_t>(world.BeamCounter + 1);
+
+  Display& display = services.display;
+  BlitFast(display.BackBuffer, 288, 208, display.BlitzSurface,
+           XYWH(64 * (world.FrameCount % 4), 0, 64, 64), Copy::kKeyed);
+
+  // Each step covers 1 / (72 - counter) of the remaining way. A station reached during the
+  // sequence can push the counter to 72 or beyond: that step ends it without a pull, which
+  // would divide by zero or fling the ship backwards.
+  const int32_t divisor = 72 - world.BeamCounter;
+  if (divisor <= 0) return;
+  const TPoint ship = world.ShipPoint;
+  world.ShipX += (world.BeamTarget.x - ship.x) / divisor;
+  world.ShipY += (world.BeamTarget.y - ship.y) / divisor;
+}
+
+}  // namespace
+
+void PlaceBeamers(World& world) {
+  for (Point16& beamer : world.Beamers) {
+    beamer.x = static_cast<int16_t>(Random(world, 9000) + 500);
+    beamer.y = static_cast<int16_t>(Random(world, 9000) + 500);
+  }
+}
+
+void UpdateBeamers(World& world, Display& display) {
+  world.NearBeamer = 0;
+  const TPoint ship = world.ShipPoint;
+  for (const Point16 beamer : world.Beamers) {
+    if (ship.x - 448 < beamer.x && beamer.x < ship.x + 320 && ship.y - 368 < beamer.y &&
+        beamer.y < ship.y + 240) {
+      DrawImage(display.BackBuffer, beamer.x - ship.x + 270, beamer.y - ship.y + 190, true,
+                display.BeamerSurface, XYWH(120 * ((world.FrameCount % 8) / 2), 0, 120, 120));
+    }
+    // A later station that is also near overwrites the bolts.
+    if (DistanceToBeamer(ship, beamer) < kLightningReach) BuildLightning(world, beamer);
+  }
+}
+
+void DrawLightning(const World& world, Canvas& canvas) {
+  if (!world.NearBeamer || world.FrameCount % 2 != 0) return;
+  canvas.SetPenColour({0, 255, 255});
+  canvas.SetPenWidth(1);
+  for (const auto& bolt : world.Lightning) canvas.Polyline(bolt);
+}
+
+void UpdateTeleport(World& world, Services& services) {
+  if (world.BeamCounter > 0) StepTeleport(world, services);
+  if (world.BeamCounter > kLastTeleportStep) world.BeamCounter = 0;
+  for (const Point16 beamer : world.Beamers) {
+    if (DistanceToBeamer(world.ShipPoint, beamer) < kTeleportReach) {
+      world.BeamCounter = static_cast<uint16_t>(world.BeamCounter + 1);
+      if (world.SfxOn) services.sound.PlayWave("beam");
+    }
+  }
+}
+
+}  // namespace qlm
