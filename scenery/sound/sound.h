@@ -53,6 +53,7 @@ class Sound {
 
  private:
   struct Impl;
+  class Stream;
   std::unique_ptr<Impl> impl_;
 };
 
