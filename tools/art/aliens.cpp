@@ -1,0 +1,213 @@
+// The five alien kinds (more dangerous with rising kind) and the turning asteroid.
+#include <cmath>
+
+#include "tools/art/images.h"
+#include "tools/art/kit.h"
+
+namespace qlm::art {
+namespace {
+
+void Eye(cairo_t* cr, double x, double y, double r, Colour iris) {
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  SetColour(cr, Hex(0xF4F0E0));
+  cairo_fill(cr);
+  cairo_arc(cr, x + r * 0.2, y, r * 0.55, 0, 2 * kPi);
+  SetColour(cr, iris);
+  cairo_fill(cr);
+  Glow(cr, x, y, r * 1.6, iris, 0.35);
+}
+
+void ShadedBall(cairo_t* cr, double x, double y, double r, Colour c) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.4, r * 0.1, x, y, r);
+  const Colour light = Mix(c, Hex(0xFFFFFF), 0.45);
+  const Colour dark = Scale(c, 0.3);
+  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.6, c.r, c.g, c.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void Stroke(cairo_t* cr, Colour c, double width) {
+  SetColour(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+// Kind 0: a small drifting jelly with waving cilia.
+void Jelly(cairo_t* cr, double p) {
+  const Colour c = Hex(0x4CEB6A);
+  Glow(cr, 0, 0, 22, c, 0.25);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kPi / 4 + p * 0.3;
+    const double bend = std::sin(p * kPi + i) * 0.35;
+    cairo_move_to(cr, 11 * std::cos(a), 11 * std::sin(a));
+    cairo_line_to(cr, 17 * std::cos(a + bend), 17 * std::sin(a + bend));
+    Stroke(cr, Scale(c, 0.8), 1.6);
+  }
+  ShadedBall(cr, 0, 0, 11 + 1.5 * p, c);
+  Eye(cr, 1, -1, 4, Hex(0x104020));
+}
+
+// Kind 1: an armoured beetle whose mandibles open and close.
+void Beetle(cairo_t* cr, double p) {
+  const Colour c = Hex(0xF2B233);
+  for (int i = -1; i <= 1; ++i) {
+    const double swing = (i % 2 == 0 ? 1 : -1) * (p - 0.5) * 4;
+    for (double side : {1.0, -1.0}) {
+      cairo_move_to(cr, i * 7, side * 9);
+      cairo_line_to(cr, i * 7 + swing - 3, side * 18);
+      cairo_line_to(cr, i * 7 + swing - 6, side * 20);
+      Stroke(cr, Hex(0x8A5A18), 2);
+    }
+  }
+  const double open = 0.25 + p * 0.5;
+  for (double side : {1.0, -1.0}) {
+    cairo_move_to(cr, 14, side * 4);
+    cairo_curve_to(cr, 22, side * (4 + 8 * open), 26, side * 4 * open, 24, side * 1);
+    Stroke(cr, Hex(0xFFE6A0), 2.4);
+  }
+  cairo_save(cr);
+  cairo_scale(cr, 1.0, 0.78);
+  ShadedBall(cr, 0, 0, 16, c);
+  cairo_restore(cr);
+  cairo_move_to(cr, -15, 0);
+  cairo_line_to(cr, 8, 0);
+  Stroke(cr, Hex(0x5A3A10), 1.4);
+  Eye(cr, 11, -4, 2.6, Hex(0xC02020));
+  Eye(cr, 11, 4, 2.6, Hex(0xC02020));
+}
+
+// Kind 2: a squid with writhing tentacles.
+void Squid(cairo_t* cr, double p) {
+  const Colour c = Hex(0xA65BFF);
+  Glow(cr, 0, 0, 28, c, 0.22);
+  for (int i = 0; i < 7; ++i) {
+    const double a = kPi * 0.35 + i * kPi * 1.3 / 6;
+    const double w = std::sin(p * 2 * kPi * 0.5 + i * 1.3) * 0.5;
+    const double cx = std::cos(a), sy = std::sin(a);
+    cairo_move_to(cr, 10 * cx, 10 * sy);
+    cairo_curve_to(cr, 18 * std::cos(a + w), 18 * std::sin(a + w), 22 * std::cos(a - w),
+                   22 * std::sin(a - w), 28 * std::cos(a + w * 0.5), 28 * std::sin(a + w * 0.5));
+    Stroke(cr, Scale(c, 0.75), 2.6);
+  }
+  ShadedBall(cr, -2, -4, 15, c);
+  Eye(cr, -7, -6, 3.6, Hex(0xFFE040));
+  Eye(cr, 3, -6, 3.6, Hex(0xFFE040));
+}
+
+// Kind 3: a spiked mine-crab with a throbbing core.
+void SpikedCrab(cairo_t* cr, double p) {
+  const Colour c = Hex(0xE5392E);
+  Glow(cr, 0, 0, 30, Hex(0xFF4020), 0.25 + 0.2 * p);
+  StarPath(cr, 0, 0, 26, 13, 9, p * kPi / 9);
+  SetColour(cr, Hex(0x6A1812));
+  cairo_fill_preserve(cr);
+  Stroke(cr, Hex(0xFF7A50), 1.2);
+  ShadedBall(cr, 0, 0, 14, c);
+  Glow(cr, 0, 0, 9 + 3 * p, Hex(0xFFD040), 0.9);
+  cairo_arc(cr, 0, 0, 3.5, 0, 2 * kPi);
+  SetColour(cr, Hex(0x300806));
+  cairo_fill(cr);
+}
+
+// Kind 4: the horned overlord, big, spiked and burning.
+void Overlord(cairo_t* cr, double p) {
+  const Colour c = Hex(0xD01E6A);
+  Glow(cr, 0, 0, 32, Hex(0xFF2050), 0.35 + 0.25 * p);
+  StarPath(cr, 0, 0, 30, 18, 12, -p * kPi / 12);
+  SetColour(cr, Hex(0x50081E));
+  cairo_fill_preserve(cr);
+  Stroke(cr, Hex(0xFF5A8A), 1);
+  for (double side : {1.0, -1.0}) {
+    cairo_move_to(cr, -6, side * 14);
+    cairo_curve_to(cr, 4, side * 26, 16, side * 26, 24 + 2 * p, side * (16 + 2 * p));
+    cairo_curve_to(cr, 14, side * 20, 6, side * 18, 4, side * 10);
+    cairo_close_path(cr);
+    SetColour(cr, Hex(0xE8D8C0));
+    cairo_fill(cr);
+  }
+  ShadedBall(cr, 0, 0, 19, c);
+  // A burning eye slit.
+  cairo_save(cr);
+  cairo_translate(cr, 6, 0);
+  cairo_scale(cr, 1, 0.35 + 0.25 * p);
+  cairo_arc(cr, 0, 0, 8, 0, 2 * kPi);
+  cairo_restore(cr);
+  SetColour(cr, Hex(0xFFF2A0));
+  cairo_fill(cr);
+  Glow(cr, 6, 0, 12, Hex(0xFFB020), 0.8);
+  cairo_arc(cr, 7, 0, 2, 0, 2 * kPi);
+  SetColour(cr, Hex(0x400000));
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+void DrawAliens(cairo_t* cr) {
+  void (*const kinds[])(cairo_t*, double) = {Jelly, Beetle, Squid, SpikedCrab, Overlord};
+  for (int kind = 0; kind < 5; ++kind) {
+    for (int frame = 0; frame < 5; ++frame) {
+      Cell cell(cr, 64 * frame, 64 * kind, 64, 64);
+      cairo_translate(cr, 32, 32);
+      kinds[kind](cr, frame / 4.0);
+    }
+  }
+}
+
+void DrawAsteroid(cairo_t* cr) {
+  constexpr int kCorners = 30;
+  double radius[kCorners];
+  Rng rng(77);
+  for (double& r : radius) r = rng.Uniform(38, 45);
+  struct Crater {
+    double angle, distance, size;
+  } craters[8];
+  for (Crater& c : craters)
+    c = {rng.Uniform(0, 2 * kPi), rng.Uniform(4, 30), rng.Uniform(3.5, 8)};
+
+  for (int frame = 0; frame < 20; ++frame) {
+    Cell cell(cr, 100 * frame, 0, 100, 100);
+    cairo_translate(cr, 50, 50);
+    const double turn = 2 * kPi * frame / 20;
+    cairo_new_path(cr);
+    for (int i = 0; i < kCorners; ++i) {
+      const double a = turn + 2 * kPi * i / kCorners;
+      cairo_line_to(cr, radius[i] * std::cos(a), radius[i] * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_path_t* outline = cairo_copy_path(cr);
+    // The light comes from the upper left and stays there while the rock turns.
+    cairo_pattern_t* p = cairo_pattern_create_radial(-16, -18, 4, 0, 0, 50);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.62, 0.55, 0.48);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, 0.36, 0.31, 0.27);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.10, 0.09);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_save(cr);
+    cairo_append_path(cr, outline);
+    cairo_clip(cr);
+    for (const Crater& c : craters) {
+      const double x = c.distance * std::cos(c.angle + turn);
+      const double y = c.distance * std::sin(c.angle + turn);
+      cairo_arc(cr, x + 0.8, y + 0.8, c.size, 0, 2 * kPi);
+      SetColour(cr, Hex(0x9A8C7C), 0.55);
+      cairo_fill(cr);
+      cairo_arc(cr, x - 0.6, y - 0.6, c.size * 0.9, 0, 2 * kPi);
+      SetColour(cr, Hex(0x2A231E), 0.8);
+      cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_append_path(cr, outline);
+    SetColour(cr, Hex(0x1C1714));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_path_destroy(outline);
+  }
+}
+
+}  // namespace qlm::art
