@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "scenery/sound/wave_file.h"
 #include "tests/tools/sfx_wav.h"
 
 namespace qlm::sfx_test {
@@ -41,8 +42,12 @@ std::vector<ManifestLine> ReadManifest(const std::string& dir) {
   return lines;
 }
 
+// Also hands the file to the game's own reader, which must take it as it is.
 Wav Load(const std::string& file) {
-  std::optional<Wav> wav = ReadWav(kGenerated + "/" + file);
+  const std::string path = kGenerated + "/" + file;
+  const std::vector<uint8_t> bytes = ReadBytes(path);
+  EXPECT_NO_THROW(ReadWaveFile(bytes, file));
+  std::optional<Wav> wav = ReadWav(path);
   EXPECT_TRUE(wav) << file << " is not a 16-bit PCM wave file";
   return wav.value_or(Wav{});
 }
@@ -152,6 +157,8 @@ TEST(SfxStreams, EngineHumIsASeamlessLowLoop) {
   const std::vector<int> x = wav.Channel(0);
   EXPECT_LE(LongestFullScaleRun(x), 1);
   EXPECT_LT(std::abs(Mean(x)), 0.005);
+  // Played at full volume, it must not drown the effects, which play 8 dB down.
+  EXPECT_LT(Rms(x), 0.1);
   ExpectSeamless(x, "engine.dat");
   // Played up to 3.2 times as fast, a hum whose energy sat high would turn into a whistle:
   // the differences' RMS against the signal's is 2 sin(pi f / rate) for a tone at f, so

@@ -55,7 +55,8 @@ Mono Beam() {
     const double flutter = 0.65 + 0.35 * std::sin(2 * std::numbers::pi * (14 + 16 * k) * t);
     sparkle.Tune(Response::kBandpass, base * 4.5, 6);
     const double shimmer = sparkle.Process(noise.White()) * 1.5;
-    const double level = Swell(t, 0.3) * (1 - Swell(t - 0.5, 0.2));
+    // Answers at once, since the flash starts in the same frame, then swells as it rises.
+    const double level = Swell(t, 0.03) * (0.5 + 0.5 * Swell(t, 0.35)) * (1 - Swell(t - 0.5, 0.2));
     return (tone * flutter + shimmer) * level;
   });
   Mono out = dry;

@@ -17,6 +17,7 @@ constexpr size_t kLoop = 2 * kEngineRate;
 constexpr double kLoopSeconds = static_cast<double>(kLoop) / kEngineRate;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kFundamental = 50.0;
+constexpr double kHumRms = 0.07;  // -23 dBFS
 
 // Cycles per loop rounded to a whole number, as a frequency.
 double Looping(double hz) { return std::round(hz * kLoopSeconds) / kLoopSeconds; }
@@ -72,9 +73,9 @@ Mono EngineHum() {
     hum[i] = Drone(t, phases) * throb + 0.12 * whine + 0.35 * hum[i];
   }
   RemoveDc(hum);
-  // The game plays the hum at full volume and the effects 8 dB down, so the hum is made
-  // quieter to sit under them.
-  NormalisePeak(hum, kPeakLevel * 0.5);
+  // The game plays the hum at full volume and the effects 8 dB down: made as loud on
+  // average as an effect sounds there, so the steady hum does not cover the shots.
+  Scale(hum, kHumRms / Rms(hum));
   return hum;
 }
 

@@ -9,7 +9,7 @@ namespace qlm::sfx {
 
 Mono Select() {
   constexpr double kLength = 0.05;
-  Oscillator tone(Shape::kSine), air(Shape::kTriangle);
+  Oscillator tone(Shape::kSine), air(Shape::kSine);
   Mono out = Render(kLength, [&](double t) {
     const double hz = 1500 - 500 * Decay(t, 0.006);
     const double s = tone.Next(hz) + 0.2 * air.Next(hz * 2);

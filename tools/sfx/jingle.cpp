@@ -46,7 +46,8 @@ Mono Whoosh() {
   Biquad sweep(Response::kBandpass, 500, 3);
   return Render(0.75, [&](double t) {
     sweep.Tune(Response::kBandpass, 400 * std::pow(12.0, t / 0.75), 3);
-    return sweep.Process(noise.White()) * Swell(t, 0.6) * 0.8;
+    // Swells up to the first chord and gives way to it, instead of stopping dead.
+    return sweep.Process(noise.White()) * Swell(t, 0.55) * (1 - Swell(t - 0.6, 0.15)) * 0.8;
   });
 }
 

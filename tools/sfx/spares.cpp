@@ -1,5 +1,6 @@
 #include "tools/sfx/spares.h"
 
+#include <array>
 #include <cmath>
 
 #include "tools/sfx/envelope.h"
@@ -32,9 +33,12 @@ Mono Warning() {
 }
 
 Mono PowerUp() {
+  // An E minor arpeggio climbing two octaves, brighter with every note.
+  constexpr std::array<double, 6> kNotes = {64, 67, 71, 76, 79, 83};
   Mono out;
-  constexpr double kNotes[] = {64, 67, 71, 76, 79, 83};
-  for (int i = 0; i < 6; ++i) MixInto(out, Pluck(kNotes[i], 0.5 + 0.1 * i), Samples(0.05 * i));
+  for (size_t i = 0; i < kNotes.size(); ++i) {
+    MixInto(out, Pluck(kNotes[i], 0.5 + 0.1 * i), Samples(0.05 * i));
+  }
   FadeEdges(out, 0.001, 0.03);
   return out;
 }
