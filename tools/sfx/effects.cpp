@@ -40,9 +40,7 @@ Mono Laser() {
 Mono Beam() {
   constexpr double kLength = 0.7;
   constexpr std::array<double, 5> kRatios = {1.0, 1.502, 2.003, 2.997, 4.01};
-  std::array<Oscillator, kRatios.size()> partials = {
-      Oscillator(Shape::kSine), Oscillator(Shape::kSine), Oscillator(Shape::kSine),
-      Oscillator(Shape::kSine), Oscillator(Shape::kSine)};
+  std::array<Oscillator, kRatios.size()> partials;  // sines
   Noise noise(7);
   Biquad sparkle(Response::kBandpass, 2000, 6);
   Mono dry = Render(kLength, [&](double t) {

@@ -9,7 +9,7 @@ enum class Shape { kSine, kTriangle, kSaw, kSquare };
 
 class Oscillator {
  public:
-  explicit Oscillator(Shape shape, int rate = kEffectRate, double phase = 0.0)
+  explicit Oscillator(Shape shape = Shape::kSine, int rate = kEffectRate, double phase = 0.0)
       : shape_(shape), rate_(rate), phase_(phase) {}
 
   // One sample at `hz`, then the phase moves on. `width` is the square's duty cycle.
