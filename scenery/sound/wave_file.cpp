@@ -63,6 +63,8 @@ WaveSound ReadWaveFile(std::span<const uint8_t> bytes, std::string_view what) {
   if (bytes.size() < 12 || !IdIs(bytes, 0, "RIFF") || !IdIs(bytes, 8, "WAVE"))
     Fail(what, "not a RIFF WAVE file");
   const uint64_t riff_end = uint64_t{ReadU32(bytes.data() + 4)} + 8;
+  // A size that does not even cover "WAVE" would put the end before the first chunk.
+  if (riff_end < 12) Fail(what, "RIFF size " + std::to_string(riff_end - 8) + " too small");
   if (riff_end > bytes.size())
     Fail(what, "cut short (" + std::to_string(bytes.size()) + " of " + std::to_string(riff_end) +
                    " bytes)");

@@ -74,6 +74,7 @@ TEST(WaveFileTest, DamagedFilesAreErrorsThatSayWhat) {
       {"not RIFF", Bytes{'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}, "not a RIFF WAVE file"},
       {"not WAVE", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}, "not a RIFF WAVE file"},
       {"shorter than its RIFF size", Bytes(good.begin(), good.end() - 2), "cut short (46 of 48 bytes)"},
+      {"a RIFF size below its WAVE id", WithRiffSize(good, 2), "RIFF size 2 too small"},
       {"a huge RIFF size", WithRiffSize(good, 0xffffffff), "cut short"},
       {"a chunk header cut short", Riff({fmt, data, Bytes{'L', 'I', 'S'}}),
        "cut short in a chunk header"},
