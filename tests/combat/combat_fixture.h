@@ -1,0 +1,49 @@
+// A game in flight for the combat tests: the ship at rest at (5000, 5000), every alien and
+// asteroid parked still and far from it, sound effects on and a black back buffer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "display/draw.h"
+#include "tests/support/game_fixture.h"
+
+namespace qlm::testing {
+
+class CombatTest : public ::testing::Test {
+ protected:
+  CombatTest() {
+    w.GameState = kInFlight;
+    w.MissionMode = 1;
+    w.SfxOn = 1;
+    w.ShipX = 5000;
+    w.ShipY = 5000;
+    w.ShipPoint = {5000, 5000};
+    w.ShipHeading = 1;
+    w.Shield = 60;
+    for (TAlien& alien : w.Aliens) alien = {.Kind = 0, .X = 100, .Y = 100, .HitPoints = 12};
+    for (TAsteroid& asteroid : w.Asteroids) asteroid = {.X = 100, .Y = 9000};
+    FillSurface(display.BackBuffer, 0);
+    game.platform.TakePlayedWaves();
+  }
+
+  // Non-black pixels of the back buffer inside the rectangle.
+  int LitPixels(const TRect& r) const {
+    int lit = 0;
+    for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, kScreenHeight); ++y)
+      for (int x = std::max(r.Left, 0); x < std::min(r.Right, kScreenWidth); ++x)
+        lit += display.BackBuffer.at(x, y) != 0;
+    return lit;
+  }
+  std::vector<std::string> Played() { return game.platform.TakePlayedWaves(); }
+
+  GameFixture game;
+  World& w = game.world();
+  Display& display = game.form.display();
+  Services services = game.services();
+};
+
+}  // namespace qlm::testing
