@@ -168,7 +168,7 @@ TEST(SfxStreams, EngineHumIsASeamlessLowLoop) {
   EXPECT_LT(Rms(slope) / Rms(x), 0.42);
 }
 
-TEST(SfxStreams, MusicIsAMinuteOfSeamlessStereoPeakingJustUnderFullScale) {
+TEST(SfxStreams, MusicIsAMinuteOfSeamlessStereoPeakingUnderTheEffects) {
   const Wav wav = Load("sfx.dat");
   EXPECT_EQ(wav.rate, 44100);
   ASSERT_EQ(wav.channels, 2);
@@ -181,8 +181,8 @@ TEST(SfxStreams, MusicIsAMinuteOfSeamlessStereoPeakingJustUnderFullScale) {
     ExpectSeamless(x, "sfx.dat channel " + std::to_string(c));
     peak = std::max(peak, Peak(x));
   }
-  EXPECT_GT(peak, 0.8);
-  EXPECT_LE(peak, 0.9);
+  EXPECT_GT(peak, 0.4);
+  EXPECT_LE(peak, 0.45);
   EXPECT_NE(wav.Channel(0), wav.Channel(1)) << "both sides the same: no stereo";
 }
 

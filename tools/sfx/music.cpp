@@ -211,7 +211,7 @@ Stereo Music() {
   Stereo out = bus.Finish();
   RemoveDc(out.left);
   RemoveDc(out.right);
-  NormalisePeak(out, kPeakLevel);
+  NormalisePeak(out, kMusicPeakLevel);
   return out;
 }
 

@@ -48,5 +48,7 @@ void RemoveDc(Mono& samples);
 // -1 dBFS as a linear gain, and the loudest average level an effect may have (-14 dBFS).
 constexpr double kPeakLevel = 0.891;
 constexpr double kLoudestRms = 0.2;
+// The music plays at full volume and the effects 8 dB down; -7 dBFS keeps the tune under them.
+constexpr double kMusicPeakLevel = 0.447;
 
 }  // namespace qlm::sfx
