@@ -148,8 +148,8 @@ void Sound::LoadArchive() {
   std::vector<std::string> names;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ArchiveEntry& entry = entries[i];
-    const std::string what = std::string(kArchiveFile) + ": entry #" + std::to_string(i) + " \"" +
-                             entry.name + "\"";
+    const std::string what =
+        std::string(kArchiveFile) + ": entry #" + std::to_string(i) + " \"" + entry.name + "\"";
     const WaveSound wave = ReadWaveFile(entry.payload, what);
     MixerWave& mixed = waves.emplace_back();
     mixed.samples = ResampleStereo(wave, kAudioRate, what);
@@ -216,8 +216,8 @@ void DriveEngine(const World& world, Sound& sound) {
   if (world.FrameCount % 2 == 0) {
     // Widened first: a wild speed would overflow the product in 32 bits.
     const int64_t hz = int64_t{world.ShipSpeed} * 150 + 16000;
-    engine.SetFrequency(static_cast<int>(
-        std::clamp<int64_t>(hz, kLowestStreamRate, kHighestStreamRate)));
+    engine.SetFrequency(
+        static_cast<int>(std::clamp<int64_t>(hz, kLowestStreamRate, kHighestStreamRate)));
   }
   engine.SetVolume(world.ThrustKey ? 0 : -20);
 }

@@ -31,7 +31,8 @@ struct Format {
 }
 
 Format ReadFormat(std::span<const uint8_t> chunk, std::string_view what) {
-  if (chunk.size() < 16) Fail(what, "format chunk too short (" + std::to_string(chunk.size()) + " bytes)");
+  if (chunk.size() < 16)
+    Fail(what, "format chunk too short (" + std::to_string(chunk.size()) + " bytes)");
   const uint16_t tag = ReadU16(chunk.data());
   if (tag != kPcmFormat) Fail(what, "not PCM data (format " + std::to_string(tag) + ")");
   Format f;
@@ -47,8 +48,7 @@ Format ReadFormat(std::span<const uint8_t> chunk, std::string_view what) {
   f.rate = static_cast<int>(rate);
   if (block_align != f.channels * f.bits / 8)
     Fail(what, "block align " + std::to_string(block_align) + " does not fit " +
-                   std::to_string(f.channels) + " channels of " + std::to_string(f.bits) +
-                   " bits");
+                   std::to_string(f.channels) + " channels of " + std::to_string(f.bits) + " bits");
   return f;
 }
 
@@ -99,8 +99,8 @@ WaveSound ReadWaveFile(std::span<const uint8_t> bytes, std::string_view what) {
   for (std::size_t i = 0; i < frames; ++i) {
     const uint8_t* p = data->data() + i * frame_bytes;
     wave.samples[2 * i] = SampleAt(p, format->bits);
-    wave.samples[2 * i + 1] = format->channels == 2 ? SampleAt(p + sample_bytes, format->bits)
-                                                    : wave.samples[2 * i];
+    wave.samples[2 * i + 1] =
+        format->channels == 2 ? SampleAt(p + sample_bytes, format->bits) : wave.samples[2 * i];
   }
   return wave;
 }

@@ -131,7 +131,8 @@ TEST(MixerTest, StartAfterStopGoesOnWhereItStopped) {
   mixer.StartStream(StreamSlot::kEngine);
   const std::vector<int> out = Pull(mixer, kRampFrames + 10);
   // The fade-out carried it kRampFrames past frame 1000; it halted there.
-  for (int k = kRampFrames; k < kRampFrames + 10; ++k) EXPECT_EQ(out[k], 1000 + kRampFrames + k + 1);
+  for (int k = kRampFrames; k < kRampFrames + 10; ++k)
+    EXPECT_EQ(out[k], 1000 + kRampFrames + k + 1);
   mixer.StartStream(StreamSlot::kEngine);  // nothing: playing already
   EXPECT_EQ(Pull(mixer, 1)[0], 1000 + 2 * kRampFrames + 11);
 }
@@ -156,7 +157,8 @@ TEST(MixerTest, LoopsHaveNoSeamAtAnyRate) {
 
 int LargestStep(const std::vector<int>& out) {
   int largest = 0;
-  for (std::size_t k = 1; k < out.size(); ++k) largest = std::max(largest, std::abs(out[k] - out[k - 1]));
+  for (std::size_t k = 1; k < out.size(); ++k)
+    largest = std::max(largest, std::abs(out[k] - out[k - 1]));
   return largest;
 }
 

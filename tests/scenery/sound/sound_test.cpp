@@ -174,11 +174,10 @@ TEST_F(SoundTest, StreamCallsAreReportedAndKeptInItsState) {
   engine.SetFrequency(0);
   engine.SetVolume(-20000);
   EXPECT_EQ(platform.stream_calls,
-            (std::vector<std::string>{"EngineStream Start 0", "EngineStream Start 0",
-                                      "EngineStream SetFrequency 300000",
-                                      "EngineStream SetVolume -20", "EngineStream Stop 0",
-                                      "EngineStream SetFrequency 0",
-                                      "EngineStream SetVolume -20000"}));
+            (std::vector<std::string>{
+                "EngineStream Start 0", "EngineStream Start 0", "EngineStream SetFrequency 300000",
+                "EngineStream SetVolume -20", "EngineStream Stop 0", "EngineStream SetFrequency 0",
+                "EngineStream SetVolume -20000"}));
   // The rate and volume as the mixer plays them, clamped to what it can.
   EXPECT_EQ(engine.State()->playing, false);
   EXPECT_EQ(engine.State()->frequency, 1);

@@ -66,8 +66,9 @@ inline std::vector<int16_t> Constant(std::size_t n, int16_t value) {
 inline std::vector<int16_t> Sine(std::size_t n, int periods, double amplitude) {
   std::vector<int16_t> out(n);
   for (std::size_t i = 0; i < n; ++i)
-    out[i] = static_cast<int16_t>(std::lround(
-        amplitude * std::sin(2 * M_PI * periods * static_cast<double>(i) / static_cast<double>(n))));
+    out[i] = static_cast<int16_t>(
+        std::lround(amplitude * std::sin(2 * M_PI * periods * static_cast<double>(i) /
+                                         static_cast<double>(n))));
   return out;
 }
 
