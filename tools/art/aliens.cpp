@@ -64,11 +64,17 @@ void Beetle(cairo_t* cr, double p) {
       Stroke(cr, Hex(0x8A5A18), 2);
     }
   }
-  const double open = 0.25 + p * 0.5;
+  // Pincers that open and close.
+  const double open = 0.2 + p * 0.8;
   for (double side : {1.0, -1.0}) {
-    cairo_move_to(cr, 14, side * 4);
-    cairo_curve_to(cr, 22, side * (4 + 8 * open), 26, side * 4 * open, 24, side * 1);
-    Stroke(cr, Hex(0xFFE6A0), 2.4);
+    cairo_move_to(cr, 12, side * 5);
+    cairo_curve_to(cr, 18, side * (7 + 4 * open), 24, side * (6 + 3 * open), 27,
+                   side * (1.5 + 3 * open));
+    cairo_curve_to(cr, 22, side * (3 + 2 * open), 18, side * 4, 13, side * 2);
+    cairo_close_path(cr);
+    SetColour(cr, Hex(0xFFE6A0));
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0x8A5A18), 0.8);
   }
   cairo_save(cr);
   cairo_scale(cr, 1.0, 0.78);
@@ -147,13 +153,17 @@ void Overlord(cairo_t* cr, double p) {
 
 }  // namespace
 
-void DrawAliens(cairo_t* cr) {
+void DrawAlienKind(cairo_t* cr, int kind, double phase) {
   void (*const kinds[])(cairo_t*, double) = {Jelly, Beetle, Squid, SpikedCrab, Overlord};
+  kinds[kind](cr, phase);
+}
+
+void DrawAliens(cairo_t* cr) {
   for (int kind = 0; kind < 5; ++kind) {
     for (int frame = 0; frame < 5; ++frame) {
       Cell cell(cr, 64 * frame, 64 * kind, 64, 64);
       cairo_translate(cr, 32, 32);
-      kinds[kind](cr, frame / 4.0);
+      DrawAlienKind(cr, kind, frame / 4.0);
     }
   }
 }

@@ -22,9 +22,13 @@ std::span<const ImageRecipe> AllImages();
 void DrawShipSprites(cairo_t* cr);
 void DrawShipPictures(cairo_t* cr);
 void DrawShieldGauges(cairo_t* cr);
+// One ship type about the origin, nose to +x, in sprite pixels; detail adds panel lines.
+void DrawShipType(cairo_t* cr, int type, bool detail);
 // aliens.cpp
 void DrawAliens(cairo_t* cr);
 void DrawAsteroid(cairo_t* cr);
+// One alien kind about the origin at animation phase 0..1.
+void DrawAlienKind(cairo_t* cr, int kind, double phase);
 // effects.cpp
 void DrawSparks(cairo_t* cr);
 void DrawSmoke(cairo_t* cr);

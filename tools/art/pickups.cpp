@@ -32,14 +32,15 @@ void DrawGodmodeOrb(cairo_t* cr) {
     // Two sparks orbit the orb once every eight frames.
     for (int i = 0; i < 2; ++i) {
       const double a = phase + i * kPi;
-      Glow(cr, 16 + 13 * std::cos(a), 16 + 13 * std::sin(a) * 0.45, 3.5, Hex(0xFFFFFF), 1);
+      Glow(cr, 16 + 11.5 * std::cos(a), 16 + 11.5 * std::sin(a) * 0.45, 3, Hex(0xFFFFFF), 1);
     }
   }
 }
 
 void DrawFirstAidAndTurbo(cairo_t* cr) {
   for (int frame = 0; frame < 9; ++frame) {
-    const double pulse = 0.5 - 0.5 * std::cos(2 * kPi * frame / 9);
+    // A sine, not a cosine: no two of the nine frames share a brightness.
+    const double pulse = 0.5 + 0.5 * std::sin(2 * kPi * frame / 9);
     {
       Cell cell(cr, 32 * frame, 0, 32, 32);
       Glow(cr, 16, 16, 15, Hex(0xFF3A3A), 0.3 + 0.4 * pulse);

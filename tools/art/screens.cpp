@@ -45,68 +45,68 @@ void ChromeText(cairo_t* cr, double x, double y, double size, const char* text) 
 
 void DrawTitle(cairo_t* cr) {
   ChromeText(cr, 240, 57, 60, "Quillomar");
-  // Below the logo: a ringed planet rising, a fighter crossing it, pursuers behind.
+  // Below the logo: a fighter over a planet's rim, firing at two aliens.
   Cell band(cr, 50, 70, 380, 100);
   Rng rng(5);
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 50; ++i) {
     const double x = rng.Uniform(0, 380), y = rng.Uniform(0, 100);
     cairo_rectangle(cr, std::floor(x), std::floor(y), 1, 1);
     SetColour(cr, Hex(0xC8D8FF), rng.Uniform(0.3, 0.9));
     cairo_fill(cr);
   }
-  Glow(cr, 190, 190, 150, Hex(0x2A60C0), 0.5);
-  cairo_pattern_t* p = cairo_pattern_create_radial(150, 120, 10, 190, 200, 130);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.62, 0.95);
-  cairo_pattern_add_color_stop_rgb(p, 0.6, 0.16, 0.22, 0.48);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.05, 0.06, 0.15);
-  cairo_arc(cr, 190, 205, 120, 0, 2 * kPi);
+  // The planet's rim, lit from the upper left, with a thin bright atmosphere.
+  Glow(cr, 120, 200, 150, Hex(0x2A60C0), 0.5);
+  cairo_pattern_t* p = cairo_pattern_create_linear(40, 55, 140, 100);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.75, 1.0);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.22, 0.34, 0.70);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.08, 0.10, 0.26);
+  cairo_arc(cr, 120, 200, 135, 0, 2 * kPi);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  cairo_save(cr);
-  cairo_translate(cr, 190, 92);
-  cairo_scale(cr, 1, 0.16);
-  cairo_arc(cr, 0, 0, 175, kPi * 1.02, kPi * 1.98);
-  cairo_restore(cr);
-  SetColour(cr, Hex(0xB8A0FF), 0.7);
-  cairo_set_line_width(cr, 2.5);
+  cairo_arc(cr, 120, 200, 135, kPi, 2 * kPi);
+  SetColour(cr, Hex(0xB8E8FF), 0.9);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  // The player's fighter with its exhaust, and two alien glows.
-  Glow(cr, 120, 50, 16, Hex(0x4FD8FF), 0.9);
-  cairo_move_to(cr, 170, 42);
-  cairo_line_to(cr, 126, 34);
-  cairo_line_to(cr, 134, 42);
-  cairo_line_to(cr, 118, 50);
-  cairo_line_to(cr, 134, 58);
-  cairo_line_to(cr, 126, 66);
-  cairo_close_path(cr);
-  FillMetal(cr, 34, 66, Hex(0xB9C6D6));
-  for (double x : {280.0, 318.0}) {
-    Glow(cr, x, x == 280 ? 28 : 60, 12, Hex(0xFF3A6A), 0.8);
-    Glow(cr, x, x == 280 ? 28 : 60, 4, Hex(0xFFE0A0), 1);
+  cairo_arc(cr, 352, 16, 7, 0, 2 * kPi);
+  SetColour(cr, Hex(0x8A8078));
+  cairo_fill(cr);
+  for (double y : {26.0, 74.0}) {
+    cairo_move_to(cr, 222, y);
+    cairo_line_to(cr, 270, y - (y - 50) * 0.4);
+    SetColour(cr, Hex(0x3CFF5A), 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
   }
-  cairo_move_to(cr, 175, 43);
-  cairo_line_to(cr, 268, 30);
-  SetColour(cr, Hex(0x3CFF5A), 0.9);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 196, 50);
+  cairo_scale(cr, 1.6, 1.6);
+  DrawShipType(cr, 0, true);
+  cairo_restore(cr);
+  const struct {
+    double x, y, scale;
+    int kind;
+  } aliens[] = {{305, 34, 0.75, 4}, {350, 76, 0.6, 2}};
+  for (const auto& a : aliens) {
+    cairo_save(cr);
+    cairo_translate(cr, a.x, a.y);
+    cairo_scale(cr, a.scale, a.scale);
+    DrawAlienKind(cr, a.kind, 0.5);
+    cairo_restore(cr);
+  }
 }
 
 void DrawStudioCard(cairo_t* cr) {
-  // A spark-bird emblem, then the credit line.
-  Glow(cr, 40, 60, 34, Hex(0x3A7AFF), 0.35);
-  cairo_move_to(cr, 14, 66);
-  cairo_curve_to(cr, 30, 52, 40, 40, 64, 34);
-  cairo_curve_to(cr, 50, 48, 44, 58, 40, 76);
-  cairo_curve_to(cr, 34, 66, 26, 64, 14, 66);
-  cairo_close_path(cr);
-  SetColour(cr, Hex(0xE8F2FF));
-  cairo_fill(cr);
-  Glow(cr, 62, 35, 6, Hex(0xFFFFFF), 1);
-  Text(cr, 90, 38, 14, "a", Hex(0x8AA8C8));
-  GlowText(cr, 90, 70, 30, "nightjar foundry", Hex(0xF0F6FF), Hex(0x3A7AFF));
-  Text(cr, 92, 94, 14, "production", Hex(0x8AA8C8));
-  Text(cr, 92, 114, 11, "pictures, sound and code made from scratch", Hex(0x5A7A98));
+  // Sits beside the intro's two white emblems, so it keeps to text and one neon rule.
+  Text(cr, 12, 30, 14, "a", Hex(0x8AA8C8));
+  GlowText(cr, 10, 68, 36, "nightjar foundry", Hex(0xF0F6FF), Hex(0x3A7AFF));
+  cairo_move_to(cr, 12, 80.5);
+  cairo_line_to(cr, 330, 80.5);
+  SetColour(cr, Hex(0x3A9AFF), 0.8);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  Text(cr, 12, 100, 14, "production", Hex(0x8AA8C8));
+  Text(cr, 12, 116, 11, "pictures, sound and code made from scratch", Hex(0x5A7A98));
 }
 
 void DrawRankingTable(cairo_t* cr) {

@@ -65,12 +65,15 @@ void MirroredPath(cairo_t* cr, const std::vector<Pt>& upper, double dy) {
   cairo_close_path(cr);
 }
 
+void WingPath(cairo_t* cr, const std::vector<Pt>& wing, double side) {
+  cairo_new_sub_path(cr);
+  for (const Pt& p : wing) cairo_line_to(cr, p.x, p.y * side);
+  cairo_close_path(cr);
+}
+
 void WingPaths(cairo_t* cr, const std::vector<Pt>& wing) {
-  for (double side : {1.0, -1.0}) {
-    cairo_new_sub_path(cr);
-    for (const Pt& p : wing) cairo_line_to(cr, p.x, p.y * side);
-    cairo_close_path(cr);
-  }
+  WingPath(cr, wing, 1);
+  WingPath(cr, wing, -1);
 }
 
 const Colour kOutline = Hex(0x161C26);
@@ -87,19 +90,11 @@ void DrawShip(cairo_t* cr, const ShipDesign& d, bool detail) {
       Glow(cr, d.engine_x - 1, ey * side, 3, Hex(0xFFFFFF), 0.9);
     }
   }
-  // Gun barrels ending at the gun ports.
-  for (double side : {1.0, -1.0}) {
-    cairo_rectangle(cr, d.barrel_start, side * 15 - 1.5, 17 - d.barrel_start, 3);
-    FillMetal(cr, side * 15 - 1.5, side * 15 + 1.5, kGunmetal);
-    cairo_rectangle(cr, d.barrel_start, side * 15 - 1.5, 17 - d.barrel_start, 3);
-    SetColour(cr, kOutline);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
-    Glow(cr, 16.5, side * 15, 2.5, d.accent, 0.9);
-  }
   // Wings, edged in the ship's colour.
-  WingPaths(cr, d.wing);
-  FillMetal(cr, -22, 22, kGunmetal);
+  for (double side : {1.0, -1.0}) {
+    WingPath(cr, d.wing, side);
+    FillMetal(cr, side * 22, 0, kGunmetal);
+  }
   WingPaths(cr, d.wing);
   SetColour(cr, kOutline);
   cairo_set_line_width(cr, 1.2);
@@ -111,6 +106,19 @@ void DrawShip(cairo_t* cr, const ShipDesign& d, bool detail) {
     SetColour(cr, d.accent);
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
+  }
+  // Gun barrels ending at the gun ports, each on a pod that ties it to the wing.
+  for (double side : {1.0, -1.0}) {
+    const double y = side * 15;
+    RoundedRect(cr, d.barrel_start - 3, y - 3, 10, 6, 2);
+    FillMetal(cr, y - 3, y + 3, Hex(0x6E7888));
+    RoundedRect(cr, d.barrel_start - 3, y - 3, 10, 6, 2);
+    SetColour(cr, kOutline);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, d.barrel_start + 7, y - 1.3, 10 - d.barrel_start, 2.6);
+    FillMetal(cr, y - 1.3, y + 1.3, Hex(0x8A94A4));
+    Glow(cr, 16.5, y, 2.5, d.accent, 0.9);
   }
   // Hull (or both hulls).
   const std::vector<double> hull_y = half > 0 ? std::vector<double>{-half, half}
@@ -187,6 +195,8 @@ void DrawSilhouette(cairo_t* cr, const ShipDesign& d, Colour c) {
 
 }  // namespace
 
+void DrawShipType(cairo_t* cr, int type, bool detail) { DrawShip(cr, Designs()[type], detail); }
+
 void DrawShipSprites(cairo_t* cr) {
   for (int type = 0; type < 6; ++type) {
     Cell cell(cr, 0, 64 * type, 64, 64);
@@ -198,8 +208,6 @@ void DrawShipSprites(cairo_t* cr) {
 void DrawShipPictures(cairo_t* cr) {
   for (int type = 0; type < 6; ++type) {
     Cell cell(cr, 0, 160 * type, 160, 160);
-    const Colour accent = Designs()[type].accent;
-    Glow(cr, 80, 80, 78, Scale(accent, 0.25), 0.6);
     cairo_translate(cr, 84, 80);
     cairo_rotate(cr, -0.32);
     cairo_scale(cr, 2.45, 2.45);

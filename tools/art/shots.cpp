@@ -1,4 +1,6 @@
 // The laser: four heads of rising strength and the glows of their trails.
+#include <cmath>
+
 #include "tools/art/images.h"
 #include "tools/art/kit.h"
 
@@ -40,10 +42,10 @@ void DrawLaserGlows(cairo_t* cr) {
   for (int strength = 1; strength <= 4; ++strength) {
     for (int k = 0; k < 10; ++k) {
       Cell cell(cr, 16 * k, 16 * (strength - 1), 16, 16);
-      const double fade = 1 - k / 11.0;
+      const double fade = std::pow(1 - k / 10.0, 1.4);
       const Colour c = LaserColour(strength);
-      Glow(cr, 8, 8, 3 + 0.5 * strength + 2 * fade, c, 0.35 + 0.6 * fade);
-      Glow(cr, 8, 8, 1.5 + fade, Mix(c, Hex(0xFFFFFF), 0.5 * fade), 0.5 + 0.5 * fade);
+      Glow(cr, 8, 8, 2.5 + 0.5 * strength + 3 * fade, c, 0.3 + 0.65 * fade);
+      Glow(cr, 8, 8, 1.2 + 1.3 * fade, Mix(c, Hex(0xFFFFFF), 0.6 * fade), 0.45 + 0.55 * fade);
     }
   }
 }
