@@ -25,7 +25,8 @@ std::vector<uint8_t> ReadBytes(const fs::path& path) {
 
 void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 void WriteText(const fs::path& path, const std::string& text) {
@@ -55,8 +56,8 @@ class ArchiveTool : public testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   ToolRun Tool(const std::string& arguments) {
-    const std::string command = "cd '" + dir_.string() + "' && '" + kTool + "' " + arguments +
-                                " >out.txt 2>err.txt";
+    const std::string command =
+        "cd '" + dir_.string() + "' && '" + kTool + "' " + arguments + " >out.txt 2>err.txt";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(dir_ / "out.txt"),
             ReadText(dir_ / "err.txt")};
@@ -69,7 +70,7 @@ class ArchiveTool : public testing::Test {
   }
   void MakePng(const fs::path& path, uint32_t width, uint32_t height) {
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                                0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     for (uint32_t v : {width, height})
       for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(v >> shift));
     png.insert(png.end(), {8, 2, 0, 0, 0});
@@ -103,7 +104,8 @@ TEST_F(ArchiveTool, PacksListsAndUnpacksWavesWithTheirCopies) {
   EXPECT_EQ(entries[0].attributes, std::vector<uint8_t>{4});
   EXPECT_EQ(entries[1].name, "intro");
 
-  EXPECT_EQ(Tool("list sounds.dxw").out, "0 laser 44 bytes, copies 4\n1 intro 44 bytes, copies 1\n");
+  EXPECT_EQ(Tool("list sounds.dxw").out,
+            "0 laser 44 bytes, copies 4\n1 intro 44 bytes, copies 1\n");
   ASSERT_EQ(Tool("unpack sounds.dxw back").exit_code, 0);
   EXPECT_EQ(ReadText(dir_ / "back" / "manifest.txt"),
             "# wave NAME FILE COPIES, in archive order\n"
@@ -138,7 +140,8 @@ TEST_F(ArchiveTool, RefusesBadManifestsNamingTheFileAndLine) {
       {"wave a a.wav 256\n", "COPIES must be a number"},
       {"picture a a.png\n", "unknown entry kind \"picture\""},
       {"# nothing\n", "no entries"},
-      {"image a a.png 1 000000\nimage a a.png 1 000000\n", "entry #1 \"a\": the name is used twice"},
+      {"image a a.png 1 000000\nimage a a.png 1 000000\n",
+       "entry #1 \"a\": the name is used twice"},
       {"image a missing.png 1 000000\n", "missing.png: cannot be opened"},
       {"image a a.wav 1 000000\n", "entry #0 \"a\": not a PNG picture"},
       {"wave a a.png 1\n", "entry #0 \"a\": not a RIFF WAVE file"},

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,16 +27,16 @@ struct Expected {
 
 // Positions 0 and 1 are fixed; the rest are found by name.
 constexpr Expected kImages[] = {
-    {"ships", 64, 384},     {"stars", 48, 32},       {"shipgr", 160, 960},
-    {"shield", 512, 384},   {"godmode", 320, 32},    {"funken", 320, 32},
-    {"firstaid", 288, 64},  {"beamer", 480, 120},    {"Schwaden", 192, 32},
-    {"Rocket", 480, 32},    {"alien", 320, 320},     {"blitz", 256, 64},
-    {"cursor", 32, 32},     {"icons", 384, 128},     {"buttons", 250, 528},
+    {"ships", 64, 384},       {"stars", 48, 32},     {"shipgr", 160, 960},
+    {"shield", 512, 384},     {"godmode", 320, 32},  {"funken", 320, 32},
+    {"firstaid", 288, 64},    {"beamer", 480, 120},  {"Schwaden", 192, 32},
+    {"Rocket", 480, 32},      {"alien", 320, 320},   {"blitz", 256, 64},
+    {"cursor", 32, 32},       {"icons", 384, 128},   {"buttons", 250, 528},
     {"explosion", 1408, 128}, {"radar", 216, 216},   {"speedo", 128, 64},
-    {"asteroid", 2000, 100}, {"rakete", 64, 16},     {"sterndi", 168, 24},
-    {"Leuchte", 160, 64},   {"funky", 352, 32},      {"digi", 220, 64},
-    {"table", 484, 80},     {"menbutt", 400, 300},   {"menbutt2", 400, 300},
-    {"skala", 176, 45},     {"title", 480, 180},     {"surround", 400, 120},
+    {"asteroid", 2000, 100},  {"rakete", 64, 16},    {"sterndi", 168, 24},
+    {"Leuchte", 160, 64},     {"funky", 352, 32},    {"digi", 220, 64},
+    {"table", 484, 80},       {"menbutt", 400, 300}, {"menbutt2", 400, 300},
+    {"skala", 176, 45},       {"title", 480, 180},   {"surround", 400, 120},
     {"introblitz", 640, 480}, {"ranking", 420, 260}, {"scoring", 420, 100},
 };
 
@@ -50,8 +50,8 @@ uint32_t BigEndian(const uint8_t* p) {
 }
 
 TEST(ImageArchive, HoldsEveryPictureInOrderAtItsSize) {
-  const auto entries = ReadArchive(ReadBytes(QLM_BINARY_DIR "/data/pic.dxg"),
-                                   kImageArchiveLayout, "pic.dxg");
+  const auto entries =
+      ReadArchive(ReadBytes(QLM_BINARY_DIR "/data/pic.dxg"), kImageArchiveLayout, "pic.dxg");
   ASSERT_EQ(entries.size(), std::size(kImages));
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ArchiveEntry& e = entries[i];
@@ -117,8 +117,8 @@ Picture Decode(const std::vector<uint8_t>& png) {
 class Pictures : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const auto entries = ReadArchive(ReadBytes(QLM_BINARY_DIR "/data/pic.dxg"),
-                                     kImageArchiveLayout, "pic.dxg");
+    const auto entries =
+        ReadArchive(ReadBytes(QLM_BINARY_DIR "/data/pic.dxg"), kImageArchiveLayout, "pic.dxg");
     for (const ArchiveEntry& e : entries) pictures_[e.name] = Decode(e.payload);
   }
   static const Picture& Get(const std::string& name) { return pictures_.at(name); }
@@ -181,26 +181,26 @@ struct Grid {
 };
 
 constexpr Grid kGrids[] = {
-    {"ships", {0, 0, 64, 64}, 1, 6, false},       {"shipgr", {0, 0, 160, 160}, 1, 6, false},
-    {"shield", {0, 0, 64, 64}, 8, 6, true},       {"godmode", {0, 0, 32, 32}, 8, 1, true},
-    {"funken", {0, 0, 32, 32}, 10, 1, true},      {"firstaid", {0, 0, 32, 32}, 9, 2, true},
-    {"beamer", {0, 0, 120, 120}, 4, 1, true},     {"Schwaden", {0, 0, 32, 32}, 6, 1, true},
-    {"Rocket", {0, 0, 32, 32}, 15, 1, true},      {"alien", {0, 0, 64, 64}, 5, 5, true},
-    {"blitz", {0, 0, 64, 64}, 4, 1, true},        {"cursor", {0, 0, 32, 32}, 1, 1, false},
-    {"icons", {0, 0, 64, 64}, 5, 2, false},       {"icons", {320, 0, 64, 64}, 1, 1, false},
-    {"buttons", {0, 0, 250, 48}, 1, 7, false},    {"buttons", {0, 336, 250, 47}, 1, 1, false},
-    {"buttons", {0, 384, 250, 48}, 1, 2, false},  {"explosion", {0, 0, 128, 128}, 11, 1, true},
-    {"asteroid", {0, 0, 100, 100}, 20, 1, true},  {"rakete", {0, 0, 16, 16}, 4, 1, true},
-    {"sterndi", {24, 0, 24, 24}, 6, 1, true},     {"Leuchte", {0, 0, 16, 16}, 10, 4, true},
-    {"funky", {0, 0, 32, 32}, 3, 1, true},        {"digi", {0, 0, 20, 32}, 10, 1, true},
-    {"digi", {0, 32, 10, 16}, 11, 1, true},       {"stars", {0, 0, 8, 8}, 6, 2, true},
-    {"table", {0, 0, 424, 80}, 1, 1, false},      {"table", {425, 30, 58, 40}, 1, 1, false},
-    {"menbutt", {0, 0, 400, 300}, 1, 1, false},   {"menbutt2", {0, 0, 400, 300}, 1, 1, false},
-    {"skala", {0, 0, 176, 15}, 1, 3, false},      {"title", {0, 0, 480, 70}, 1, 1, false},
-    {"title", {50, 70, 380, 100}, 1, 1, false},   {"surround", {0, 0, 400, 120}, 1, 1, false},
+    {"ships", {0, 0, 64, 64}, 1, 6, false},        {"shipgr", {0, 0, 160, 160}, 1, 6, false},
+    {"shield", {0, 0, 64, 64}, 8, 6, true},        {"godmode", {0, 0, 32, 32}, 8, 1, true},
+    {"funken", {0, 0, 32, 32}, 10, 1, true},       {"firstaid", {0, 0, 32, 32}, 9, 2, true},
+    {"beamer", {0, 0, 120, 120}, 4, 1, true},      {"Schwaden", {0, 0, 32, 32}, 6, 1, true},
+    {"Rocket", {0, 0, 32, 32}, 15, 1, true},       {"alien", {0, 0, 64, 64}, 5, 5, true},
+    {"blitz", {0, 0, 64, 64}, 4, 1, true},         {"cursor", {0, 0, 32, 32}, 1, 1, false},
+    {"icons", {0, 0, 64, 64}, 5, 2, false},        {"icons", {320, 0, 64, 64}, 1, 1, false},
+    {"buttons", {0, 0, 250, 48}, 1, 7, false},     {"buttons", {0, 336, 250, 47}, 1, 1, false},
+    {"buttons", {0, 384, 250, 48}, 1, 2, false},   {"explosion", {0, 0, 128, 128}, 11, 1, true},
+    {"asteroid", {0, 0, 100, 100}, 20, 1, true},   {"rakete", {0, 0, 16, 16}, 4, 1, true},
+    {"sterndi", {24, 0, 24, 24}, 6, 1, true},      {"Leuchte", {0, 0, 16, 16}, 10, 4, true},
+    {"funky", {0, 0, 32, 32}, 3, 1, true},         {"digi", {0, 0, 20, 32}, 10, 1, true},
+    {"digi", {0, 32, 10, 16}, 11, 1, true},        {"stars", {0, 0, 8, 8}, 6, 2, true},
+    {"table", {0, 0, 424, 80}, 1, 1, false},       {"table", {425, 30, 58, 40}, 1, 1, false},
+    {"menbutt", {0, 0, 400, 300}, 1, 1, false},    {"menbutt2", {0, 0, 400, 300}, 1, 1, false},
+    {"skala", {0, 0, 176, 15}, 1, 3, false},       {"title", {0, 0, 480, 70}, 1, 1, false},
+    {"title", {50, 70, 380, 100}, 1, 1, false},    {"surround", {0, 0, 400, 120}, 1, 1, false},
     {"introblitz", {0, 0, 640, 480}, 1, 1, false}, {"ranking", {0, 0, 420, 260}, 1, 1, false},
-    {"scoring", {0, 0, 420, 100}, 1, 1, false},   {"radar", {0, 0, 216, 216}, 1, 1, false},
-    {"speedo", {0, 0, 64, 64}, 1, 1, false},      {"speedo", {65, 16, 63, 48}, 1, 1, false},
+    {"scoring", {0, 0, 420, 100}, 1, 1, false},    {"radar", {0, 0, 216, 216}, 1, 1, false},
+    {"speedo", {0, 0, 64, 64}, 1, 1, false},       {"speedo", {65, 16, 63, 48}, 1, 1, false},
 };
 
 TEST_F(Pictures, EveryCellTheGameDrawsShowsSomethingAndFramesDiffer) {
@@ -213,8 +213,8 @@ TEST_F(Pictures, EveryCellTheGameDrawsShowsSomethingAndFramesDiffer) {
         EXPECT_GT(Visible(p, cell), 0) << g.name << " column " << column << " row " << row;
         if (g.animated && column > 0) {
           const Rect previous{cell.x - cell.w, cell.y, cell.w, cell.h};
-          EXPECT_FALSE(Same(p, cell, previous)) << g.name << " column " << column << " row "
-                                                << row << " repeats the frame before it";
+          EXPECT_FALSE(Same(p, cell, previous))
+              << g.name << " column " << column << " row " << row << " repeats the frame before it";
         }
       }
     }
@@ -282,7 +282,8 @@ TEST_F(Pictures, GaugesAndFadesRunTheRightWay) {
 
   const Picture& glows = Get("Leuchte");
   for (int row = 0; row < 4; ++row)
-    EXPECT_GT(Brightness(glows, {0, 16 * row, 16, 16}), 2 * Brightness(glows, {144, 16 * row, 16, 16}));
+    EXPECT_GT(Brightness(glows, {0, 16 * row, 16, 16}),
+              2 * Brightness(glows, {144, 16 * row, 16, 16}));
   const Picture& sparkles = Get("sterndi");
   EXPECT_GT(Brightness(sparkles, {24, 0, 24, 24}), 2 * Brightness(sparkles, {144, 0, 24, 24}));
   const Picture& debris = Get("funky");
@@ -304,8 +305,8 @@ TEST_F(Pictures, ShipsCarryTheirGunsWhereTheShotsAppear) {
 TEST_F(Pictures, HighlightedShipPanelDiffersOnlyWhereItIsCopied) {
   const Picture& plain = Get("menbutt");
   const Picture& lit = Get("menbutt2");
-  const Rect highlights[] = {{0, 0, 400, 55}, {0, 122, 98, 61}, {98, 122, 98, 61},
-                             {0, 245, 400, 55}};
+  const Rect highlights[] = {
+      {0, 0, 400, 55}, {0, 122, 98, 61}, {98, 122, 98, 61}, {0, 245, 400, 55}};
   for (const Rect& r : highlights) {
     bool differs = false;
     for (int y = r.y; y < r.y + r.h && !differs; ++y)

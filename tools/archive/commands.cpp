@@ -35,8 +35,7 @@ uint32_t ReadU32BigEndian(const uint8_t* p) {
 bool ReadPngSize(std::span<const uint8_t> bytes, PngSize& size) {
   static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (bytes.size() < 24 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return false;
-  if (std::string_view(reinterpret_cast<const char*>(bytes.data() + 12), 4) != "IHDR")
-    return false;
+  if (std::string_view(reinterpret_cast<const char*>(bytes.data() + 12), 4) != "IHDR") return false;
   size = {ReadU32BigEndian(bytes.data() + 16), ReadU32BigEndian(bytes.data() + 20)};
   return true;
 }
@@ -102,9 +101,9 @@ void CheckPayload(ManifestKind kind, std::span<const uint8_t> bytes, const std::
 void PackArchive(const std::filesystem::path& dir, const std::filesystem::path& archive) {
   const std::filesystem::path manifest_path = dir / kManifestName;
   const std::vector<uint8_t> text = ReadWholeFile(manifest_path);
-  const Manifest manifest = ParseManifest(
-      std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
-      manifest_path.string());
+  const Manifest manifest =
+      ParseManifest(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
+                    manifest_path.string());
 
   std::vector<ArchiveEntry> entries;
   std::set<std::string> names;

@@ -94,8 +94,8 @@ std::string FormatManifest(const Manifest& manifest) {
     for (const ManifestEntry& e : manifest.entries) {
       char colour[8];
       std::snprintf(colour, sizeof colour, "%06X", e.colour & 0xFFFFFFu);
-      out << "image " << e.name << ' ' << e.file << ' ' << (e.transparent ? 1 : 0) << ' '
-          << colour << '\n';
+      out << "image " << e.name << ' ' << e.file << ' ' << (e.transparent ? 1 : 0) << ' ' << colour
+          << '\n';
     }
   } else {
     out << "# wave NAME FILE COPIES, in archive order\n";

@@ -176,8 +176,7 @@ void DrawAsteroid(cairo_t* cr) {
   struct Crater {
     double angle, distance, size;
   } craters[8];
-  for (Crater& c : craters)
-    c = {rng.Uniform(0, 2 * kPi), rng.Uniform(4, 30), rng.Uniform(3.5, 8)};
+  for (Crater& c : craters) c = {rng.Uniform(0, 2 * kPi), rng.Uniform(4, 30), rng.Uniform(3.5, 8)};
 
   for (int frame = 0; frame < 20; ++frame) {
     Cell cell(cr, 100 * frame, 0, 100, 100);

@@ -22,13 +22,13 @@ void SevenSegment(cairo_t* cr, double x, double y, double w, double h, double t,
     double x0, y0, x1, y1;
   };
   const Seg segs[7] = {
-      {x + t, y, x + w - t, y},               // a: top
-      {x + w, y + t, x + w, mid - t / 2},     // b: upper right
-      {x + w, mid + t / 2, x + w, y + h - t}, // c: lower right
-      {x + t, y + h, x + w - t, y + h},       // d: bottom
-      {x, mid + t / 2, x, y + h - t},         // e: lower left
-      {x, y + t, x, mid - t / 2},             // f: upper left
-      {x + t, mid, x + w - t, mid},           // g: middle
+      {x + t, y, x + w - t, y},                // a: top
+      {x + w, y + t, x + w, mid - t / 2},      // b: upper right
+      {x + w, mid + t / 2, x + w, y + h - t},  // c: lower right
+      {x + t, y + h, x + w - t, y + h},        // d: bottom
+      {x, mid + t / 2, x, y + h - t},          // e: lower left
+      {x, y + t, x, mid - t / 2},              // f: upper left
+      {x + t, mid, x + w - t, mid},            // g: middle
   };
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, t);
@@ -40,8 +40,8 @@ void SevenSegment(cairo_t* cr, double x, double y, double w, double h, double t,
       cairo_line_to(cr, segs[s].x1, segs[s].y1);
       SetColour(cr, on ? kLed : kLedOff);
       cairo_stroke(cr);
-      if (on) Glow(cr, (segs[s].x0 + segs[s].x1) / 2, (segs[s].y0 + segs[s].y1) / 2, t * 2.2,
-                   kLed, 0.25);
+      if (on)
+        Glow(cr, (segs[s].x0 + segs[s].x1) / 2, (segs[s].y0 + segs[s].y1) / 2, t * 2.2, kLed, 0.25);
     }
   }
 }

@@ -18,8 +18,7 @@ struct Colour {
 };
 
 constexpr Colour Hex(uint32_t rrggbb) {
-  return {((rrggbb >> 16) & 0xFF) / 255.0, ((rrggbb >> 8) & 0xFF) / 255.0,
-          (rrggbb & 0xFF) / 255.0};
+  return {((rrggbb >> 16) & 0xFF) / 255.0, ((rrggbb >> 8) & 0xFF) / 255.0, (rrggbb & 0xFF) / 255.0};
 }
 Colour Mix(Colour a, Colour b, double t);
 Colour Scale(Colour c, double k);

@@ -125,7 +125,7 @@ void DrawPanel(cairo_t* cr, bool lit) {
 }  // namespace
 
 void DrawButtons(cairo_t* cr) {
-  constexpr std::string_view kLabels[] = {"start", "ranking", "credits", "quit",
+  constexpr std::string_view kLabels[] = {"start",     "ranking",          "credits",       "quit",
                                           "3 minutes", "all you can kill", "exterminate 30"};
   for (int i = 0; i < 7; ++i) Button(cr, 48 * i, 48, kLabels[i]);
   Button(cr, 336, 47, "back");

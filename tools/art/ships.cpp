@@ -31,29 +31,65 @@ struct ShipDesign {
 const std::array<ShipDesign, 6>& Designs() {
   static const std::array<ShipDesign, 6> kDesigns{{
       // A balanced arrow fighter.
-      {{{24, 0}, {14, -4}, {2, -6}, {-14, -6}, {-20, -4}, {-20, 0}},
-       {{8, -5}, {0, -13}, {-4, -18}, {-14, -19}, {-16, -15}, {-12, -5}},
-       Hex(0x3AA8FF), 0, -6, {6, 3.2}, 7, -20, {3}},
+      {.hull = {{24, 0}, {14, -4}, {2, -6}, {-14, -6}, {-20, -4}, {-20, 0}},
+       .wing = {{8, -5}, {0, -13}, {-4, -18}, {-14, -19}, {-16, -15}, {-12, -5}},
+       .accent = Hex(0x3AA8FF),
+       .hull_offset = 0,
+       .barrel_start = -6,
+       .cockpit = {6, 3.2},
+       .cockpit_length = 7,
+       .engine_x = -20,
+       .engine_y = {3}},
       // Heavy and shielded: broad armoured hull, thick wing plates.
-      {{{20, 0}, {17, -6}, {8, -10}, {-10, -11}, {-18, -8}, {-21, 0}},
-       {{8, -9}, {6, -19}, {-2, -22}, {-14, -22}, {-19, -17}, {-16, -9}},
-       Hex(0x39E07A), 0, 0, {7, 3.8}, 8, -21, {5}},
+      {.hull = {{20, 0}, {17, -6}, {8, -10}, {-10, -11}, {-18, -8}, {-21, 0}},
+       .wing = {{8, -9}, {6, -19}, {-2, -22}, {-14, -22}, {-19, -17}, {-16, -9}},
+       .accent = Hex(0x39E07A),
+       .hull_offset = 0,
+       .barrel_start = 0,
+       .cockpit = {7, 3.8},
+       .cockpit_length = 8,
+       .engine_x = -21,
+       .engine_y = {5}},
       // Very fast: a needle with swept wings and long gun rails.
-      {{{28, 0}, {14, -3}, {-6, -4.5}, {-18, -3.5}, {-23, 0}},
-       {{2, -4}, {-8, -12}, {-16, -19}, {-22, -21}, {-19, -11}, {-15, -4}},
-       Hex(0xFF5A2A), 0, -12, {8, 2.6}, 8, -23, {2}},
+      {.hull = {{28, 0}, {14, -3}, {-6, -4.5}, {-18, -3.5}, {-23, 0}},
+       .wing = {{2, -4}, {-8, -12}, {-16, -19}, {-22, -21}, {-19, -11}, {-15, -4}},
+       .accent = Hex(0xFF5A2A),
+       .hull_offset = 0,
+       .barrel_start = -12,
+       .cockpit = {8, 2.6},
+       .cockpit_length = 8,
+       .engine_x = -23,
+       .engine_y = {2}},
       // The all-rounder: a clean delta.
-      {{{22, 0}, {10, -5}, {-8, -7}, {-18, -5}, {-19, 0}},
-       {{14, -4}, {2, -12}, {-10, -20}, {-18, -20}, {-16, -12}, {-14, -6}},
-       Hex(0xB46BFF), 0, -8, {4, 3.4}, 7, -19, {4}},
+      {.hull = {{22, 0}, {10, -5}, {-8, -7}, {-18, -5}, {-19, 0}},
+       .wing = {{14, -4}, {2, -12}, {-10, -20}, {-18, -20}, {-16, -12}, {-14, -6}},
+       .accent = Hex(0xB46BFF),
+       .hull_offset = 0,
+       .barrel_start = -8,
+       .cockpit = {4, 3.4},
+       .cockpit_length = 7,
+       .engine_x = -19,
+       .engine_y = {4}},
       // The slow twin-hull heavyweight: two hulls joined by a bridge.
-      {{{15, 0}, {10, -4}, {-12, -5.5}, {-22, -4}, {-23, 0}},
-       {{6, -12}, {6, 0}, {-14, 0}, {-14, -12}},
-       Hex(0xFFC640), 15, 4, {-2, 4}, 9, -23, {18, 12}},
+      {.hull = {{15, 0}, {10, -4}, {-12, -5.5}, {-22, -4}, {-23, 0}},
+       .wing = {{6, -12}, {6, 0}, {-14, 0}, {-14, -12}},
+       .accent = Hex(0xFFC640),
+       .hull_offset = 15,
+       .barrel_start = 4,
+       .cockpit = {-2, 4},
+       .cockpit_length = 9,
+       .engine_x = -23,
+       .engine_y = {18, 12}},
       // Light and rapid-firing: a small body on straight wings.
-      {{{17, 0}, {9, -4}, {-7, -5}, {-14, -3.5}, {-15, 0}},
-       {{4, -4}, {5, -13}, {3, -18}, {-6, -18}, {-8, -13}, {-9, -4}},
-       Hex(0xC8FF3A), 0, -4, {3, 2.8}, 6, -15, {2}},
+      {.hull = {{17, 0}, {9, -4}, {-7, -5}, {-14, -3.5}, {-15, 0}},
+       .wing = {{4, -4}, {5, -13}, {3, -18}, {-6, -18}, {-8, -13}, {-9, -4}},
+       .accent = Hex(0xC8FF3A),
+       .hull_offset = 0,
+       .barrel_start = -4,
+       .cockpit = {3, 2.8},
+       .cockpit_length = 6,
+       .engine_x = -15,
+       .engine_y = {2}},
   }};
   return kDesigns;
 }
@@ -121,8 +157,8 @@ void DrawShip(cairo_t* cr, const ShipDesign& d, bool detail) {
     Glow(cr, 16.5, y, 2.5, d.accent, 0.9);
   }
   // Hull (or both hulls).
-  const std::vector<double> hull_y = half > 0 ? std::vector<double>{-half, half}
-                                              : std::vector<double>{0};
+  const std::vector<double> hull_y =
+      half > 0 ? std::vector<double>{-half, half} : std::vector<double>{0};
   for (double hy : hull_y) {
     MirroredPath(cr, d.hull, hy);
     FillMetal(cr, hy - 7, hy + 7, kSilver);
@@ -154,8 +190,8 @@ void DrawShip(cairo_t* cr, const ShipDesign& d, bool detail) {
   cairo_scale(cr, d.cockpit_length / 2, d.cockpit.y);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  cairo_pattern_t* glass = cairo_pattern_create_radial(d.cockpit.x + 1, -1, 0, d.cockpit.x, 0,
-                                                       d.cockpit_length / 2);
+  cairo_pattern_t* glass =
+      cairo_pattern_create_radial(d.cockpit.x + 1, -1, 0, d.cockpit.x, 0, d.cockpit_length / 2);
   const Colour bright = Mix(d.accent, Hex(0xFFFFFF), 0.6);
   const Colour deep = Scale(d.accent, 0.35);
   cairo_pattern_add_color_stop_rgb(glass, 0, bright.r, bright.g, bright.b);
