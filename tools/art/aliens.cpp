@@ -169,14 +169,22 @@ void DrawAliens(cairo_t* cr) {
 }
 
 void DrawAsteroid(cairo_t* cr) {
-  constexpr int kCorners = 30;
-  double radius[kCorners];
+  // A lumpy outline from a few low waves, craters and speckles fixed to the rock.
+  constexpr int kCorners = 48;
   Rng rng(77);
-  for (double& r : radius) r = rng.Uniform(38, 45);
-  struct Crater {
+  double wave_phase[3];
+  for (double& w : wave_phase) w = rng.Uniform(0, 2 * kPi);
+  double radius[kCorners];
+  for (int i = 0; i < kCorners; ++i) {
+    const double a = 2 * kPi * i / kCorners;
+    radius[i] = 41 + 2.5 * std::sin(2 * a + wave_phase[0]) + 1.8 * std::sin(3 * a + wave_phase[1]) +
+                1.2 * std::sin(5 * a + wave_phase[2]) + rng.Uniform(-0.8, 0.8);
+  }
+  struct Spot {
     double angle, distance, size;
-  } craters[8];
-  for (Crater& c : craters) c = {rng.Uniform(0, 2 * kPi), rng.Uniform(4, 30), rng.Uniform(3.5, 8)};
+  } craters[9], speckles[70];
+  for (Spot& c : craters) c = {rng.Uniform(0, 2 * kPi), rng.Uniform(4, 30), rng.Uniform(3, 8)};
+  for (Spot& s : speckles) s = {rng.Uniform(0, 2 * kPi), rng.Uniform(0, 38), rng.Uniform(-1, 1)};
 
   for (int frame = 0; frame < 20; ++frame) {
     Cell cell(cr, 100 * frame, 0, 100, 100);
@@ -191,24 +199,37 @@ void DrawAsteroid(cairo_t* cr) {
     cairo_path_t* outline = cairo_copy_path(cr);
     // The light comes from the upper left and stays there while the rock turns.
     cairo_pattern_t* p = cairo_pattern_create_radial(-16, -18, 4, 0, 0, 50);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.62, 0.55, 0.48);
-    cairo_pattern_add_color_stop_rgb(p, 0.55, 0.36, 0.31, 0.27);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.10, 0.09);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.66, 0.58, 0.50);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, 0.38, 0.33, 0.29);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.13, 0.11, 0.10);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_save(cr);
     cairo_append_path(cr, outline);
     cairo_clip(cr);
-    for (const Crater& c : craters) {
+    for (const Spot& s : speckles) {
+      const double x = s.distance * std::cos(s.angle + turn);
+      const double y = s.distance * std::sin(s.angle + turn);
+      cairo_arc(cr, x, y, 1.3, 0, 2 * kPi);
+      SetColour(cr, s.size > 0 ? Hex(0xC8B8A4) : Hex(0x1E1A16), 0.35 * std::abs(s.size));
+      cairo_fill(cr);
+    }
+    for (const Spot& c : craters) {
       const double x = c.distance * std::cos(c.angle + turn);
       const double y = c.distance * std::sin(c.angle + turn);
-      cairo_arc(cr, x + 0.8, y + 0.8, c.size, 0, 2 * kPi);
-      SetColour(cr, Hex(0x9A8C7C), 0.55);
+      // Lit far rim, shadowed near rim: the bowl faces the light.
+      cairo_arc(cr, x + 0.9, y + 0.9, c.size, 0, 2 * kPi);
+      SetColour(cr, Hex(0xB0A290), 0.5);
       cairo_fill(cr);
-      cairo_arc(cr, x - 0.6, y - 0.6, c.size * 0.9, 0, 2 * kPi);
-      SetColour(cr, Hex(0x2A231E), 0.8);
+      cairo_pattern_t* bowl =
+          cairo_pattern_create_linear(x - c.size, y - c.size, x + c.size, y + c.size);
+      cairo_pattern_add_color_stop_rgba(bowl, 0, 0.10, 0.08, 0.07, 0.9);
+      cairo_pattern_add_color_stop_rgba(bowl, 1, 0.34, 0.29, 0.25, 0.9);
+      cairo_arc(cr, x - 0.5, y - 0.5, c.size * 0.88, 0, 2 * kPi);
+      cairo_set_source(cr, bowl);
       cairo_fill(cr);
+      cairo_pattern_destroy(bowl);
     }
     cairo_restore(cr);
     cairo_append_path(cr, outline);

@@ -1,4 +1,5 @@
 // Sparks, smoke, fire and lightning.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/art/images.h"
@@ -90,32 +91,55 @@ void DrawExplosion(cairo_t* cr) {
   Rng rng(31);
   struct Blob {
     double angle, distance, size;
-  } blobs[16];
+  } blobs[18];
   for (Blob& b : blobs)
-    b = {rng.Uniform(0, 2 * kPi), rng.Uniform(0.1, 0.75), rng.Uniform(0.3, 0.55)};
+    b = {2 * kPi * (&b - blobs) / 18 + rng.Uniform(-0.3, 0.3), rng.Uniform(0.1, 0.6),
+         rng.Uniform(0.3, 0.5)};
+  struct Ember {
+    double angle, speed;
+  } embers[16];
+  for (Ember& e : embers) e = {rng.Uniform(0, 2 * kPi), rng.Uniform(0.6, 1.0)};
+
   for (int frame = 0; frame < 11; ++frame) {
     Cell cell(cr, 128 * frame, 0, 128, 128);
     cairo_translate(cr, 64, 64);
-    const double t = frame / 10.0;
     if (frame == 0) {
-      Glow(cr, 0, 0, 40, Hex(0xFFFFFF), 1);
-      Glow(cr, 0, 0, 60, Hex(0xFFE080), 0.6);
+      // The flash: a white-hot core with rays.
+      Glow(cr, 0, 0, 60, Hex(0xFFD080), 0.8);
+      StarPath(cr, 0, 0, 58, 6, 8, 0.2);
+      SetColour(cr, Hex(0xFFF4D0), 0.8);
+      cairo_fill(cr);
+      Puff(cr, 0, 0, 26, Hex(0xFFFFFF));
       continue;
     }
-    const double radius = 18 + 40 * std::sqrt(t);
-    const double fade = t < 0.6 ? 1 : 1 - (t - 0.6) / 0.45;
-    // Smoke gathers behind the fire as it cools.
+    const double t = (frame - 1) / 9.0;  // 0 at the first fire frame, 1 at the last
+    const double radius = 34 + 24 * std::sqrt(t);
+    const double heat = std::max(0.0, 1 - t * 1.6);  // fire, gone by t = 0.6
+    const double smoke = std::min(1.0, t * 3) * (1 - t * 0.8);
     for (const Blob& b : blobs) {
-      const double d = b.distance * radius, r = b.size * radius * 1.2;
-      Glow(cr, d * std::cos(b.angle), d * std::sin(b.angle), r, Hex(0x5A524C),
-           0.8 * fade * std::min(1.0, t * 2));
+      const double d = b.distance * radius;
+      Puff(cr, d * std::cos(b.angle), d * std::sin(b.angle) - t * 6, b.size * radius * 1.25,
+           Mix(Hex(0x4A4038), Hex(0x24201E), t), 0.85 * smoke);
     }
+    Puff(cr, 0, 0, radius * 1.1, FireColour(0.75), heat * 0.7);
     for (const Blob& b : blobs) {
-      const double d = b.distance * radius * 0.9, r = b.size * radius;
-      Glow(cr, d * std::cos(b.angle), d * std::sin(b.angle), r, FireColour(t * 0.9 + 0.05),
-           fade * (1 - t * 0.7));
+      const double d = b.distance * radius * 0.85;
+      Puff(cr, d * std::cos(b.angle), d * std::sin(b.angle), b.size * radius * 1.1,
+           FireColour(0.25 + 0.75 * t), heat);
     }
-    if (t < 0.5) Glow(cr, 0, 0, radius * 0.6, Hex(0xFFFFD0), 1 - t * 2);
+    Puff(cr, 0, 0, radius * 0.5, FireColour(t), heat);
+    // Embers fly out and cool.
+    for (const Ember& e : embers) {
+      const double d = radius * (0.6 + 0.5 * e.speed * t);
+      Glow(cr, d * std::cos(e.angle), d * std::sin(e.angle), 4.5, FireColour(0.2 + 0.8 * t),
+           1 - t * 0.9);
+    }
+    if (frame <= 3) {
+      cairo_arc(cr, 0, 0, radius * 1.05, 0, 2 * kPi);
+      SetColour(cr, Hex(0xFFF0C0), 0.7 * (1 - frame / 4.0));
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+    }
   }
 }
 

@@ -84,6 +84,20 @@ void Glow(cairo_t* cr, double x, double y, double radius, Colour c, double alpha
   cairo_pattern_destroy(p);
 }
 
+void Puff(cairo_t* cr, double x, double y, double radius, Colour c, double alpha) {
+  if (radius <= 0) return;
+  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, alpha * 0.8);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_save(cr);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, x, y, radius, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(p);
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min({r, w / 2, h / 2});
   cairo_new_sub_path(cr);

@@ -67,6 +67,8 @@ class Cell {
 void SetColour(cairo_t* cr, Colour c, double alpha = 1);
 // A soft round light fading to nothing at the radius.
 void Glow(cairo_t* cr, double x, double y, double radius, Colour c, double alpha = 1);
+// A round puff, nearly solid to two thirds of its radius, then soft.
+void Puff(cairo_t* cr, double x, double y, double radius, Colour c, double alpha = 1);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A star outline path with `points` tips.
 void StarPath(cairo_t* cr, double x, double y, double outer, double inner, int points,
