@@ -170,11 +170,10 @@ void DrawDebris(cairo_t* cr) {
 
 void DrawIntroLightning(cairo_t* cr) {
   Rng rng(7);
-  Glow(cr, 320, 40, 260, Hex(0x4070FF), 0.25);
   for (int i = 0; i < 5; ++i) {
     const double x0 = rng.Uniform(60, 580);
     const double x1 = rng.Uniform(40, 600);
-    Bolt(cr, rng, x0, 0, x1, rng.Uniform(300, 480), 0.12, 2.4, Hex(0x8CB8FF), 6);
+    Bolt(cr, rng, x0, 0, x1, rng.Uniform(300, 480), 0.12, 3, Hex(0x8CB8FF), 6);
     for (int j = 0; j < 3; ++j) {
       const double y = rng.Uniform(60, 260);
       const double x = x0 + (x1 - x0) * (y / 400);

@@ -126,7 +126,7 @@ void DrawCursor(cairo_t* cr) {
   cairo_path_destroy(arrow);
   cairo_save(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_rectangle(cr, 0, 0, 2, 2);
+  cairo_rectangle(cr, 0, 0, 1, 1);
   SetColour(cr, Hex(0xFFFFFF));
   cairo_fill(cr);
   cairo_restore(cr);
