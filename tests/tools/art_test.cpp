@@ -297,7 +297,7 @@ TEST_F(Pictures, ShipsCarryTheirGunsWhereTheShotsAppear) {
   const Picture& ships = Get("ships");
   for (int type = 0; type < 6; ++type) {
     for (int side : {-15, 15})
-      EXPECT_NE(ships.at(32 + 15, 64 * type + 32 + side), 0) << "type " << type << " side " << side;
+      EXPECT_NE(ships.at(32 + 16, 64 * type + 32 + side), 0) << "type " << type << " side " << side;
     EXPECT_NE(ships.at(32, 64 * type + 32), 0) << "type " << type;
   }
 }

@@ -114,7 +114,8 @@ void WingPaths(cairo_t* cr, const std::vector<Pt>& wing) {
 
 const Colour kOutline = Hex(0x161C26);
 const Colour kSilver = Hex(0xB9C6D6);
-const Colour kGunmetal = Hex(0x56606F);
+const Colour kGunmetal = Hex(0x646E7E);
+const Colour kGunmetalLit = Hex(0x8490A4);  // the larger pictures catch more light
 
 // The ship in sprite pixels about the origin; detail adds panel lines and lighting.
 void DrawShip(cairo_t* cr, const ShipDesign& d, bool detail) {
@@ -129,7 +130,14 @@ void DrawShip(cairo_t* cr, const ShipDesign& d, bool detail) {
   // Wings, edged in the ship's colour.
   for (double side : {1.0, -1.0}) {
     WingPath(cr, d.wing, side);
-    FillMetal(cr, side * 22, 0, kGunmetal);
+    const Colour base = detail ? kGunmetalLit : kGunmetal;
+    const Colour root = Mix(base, Hex(0xFFFFFF), 0.25), tip = Scale(base, 0.6);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, side * 4, 0, side * 22);
+    cairo_pattern_add_color_stop_rgb(p, 0, root.r, root.g, root.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, tip.r, tip.g, tip.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
   }
   WingPaths(cr, d.wing);
   SetColour(cr, kOutline);
@@ -142,6 +150,16 @@ void DrawShip(cairo_t* cr, const ShipDesign& d, bool detail) {
     SetColour(cr, d.accent);
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
+    if (detail) {
+      const Pt root{(d.wing.front().x + d.wing.back().x) / 2,
+                    (d.wing.front().y + d.wing.back().y) / 2};
+      const Pt tip = d.wing[d.wing.size() / 2];
+      cairo_move_to(cr, root.x, root.y * side);
+      cairo_line_to(cr, tip.x, tip.y * side);
+      SetColour(cr, Hex(0x3A4656));
+      cairo_set_line_width(cr, 0.4);
+      cairo_stroke(cr);
+    }
   }
   // Gun barrels ending at the gun ports, each on a pod that ties it to the wing.
   for (double side : {1.0, -1.0}) {
@@ -244,9 +262,9 @@ void DrawShipSprites(cairo_t* cr) {
 void DrawShipPictures(cairo_t* cr) {
   for (int type = 0; type < 6; ++type) {
     Cell cell(cr, 0, 160 * type, 160, 160);
-    cairo_translate(cr, 84, 80);
+    cairo_translate(cr, 82, 80);
     cairo_rotate(cr, -0.32);
-    cairo_scale(cr, 2.45, 2.45);
+    cairo_scale(cr, 2.3, 2.3);
     DrawShip(cr, Designs()[type], true);
   }
 }
