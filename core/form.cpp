@@ -38,11 +38,7 @@ void TForm1::FormCreate() {
   DXSound1.LoadArchive();
 
   // Both are drawn straight onto the back buffer, keyed.
-  for (const char* name : {"introblitz", "surround"}) {
-    ArchiveImage& image = DXImageList1.Find(name);
-    image.transparent_colour = 0;
-    image.transparent = true;
-  }
+  for (const char* name : {"introblitz", "surround"}) DXImageList1.Find(name).MakeTransparent(0);
 
   // The high scores are loaded here once the high-score tables exist.
 

@@ -2,6 +2,8 @@
 // its settings from one use to the next. Strings are Windows-1252 bytes.
 #pragma once
 
+#include <memory>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -45,15 +47,22 @@ class Canvas {
   void Polygon(std::span<const TPoint> points);
   void Polyline(std::span<const TPoint> points);
 
-  // Called by the surface when its pixels moved (Resize).
+  // Called by the surface when its pixels moved (Resize): cairo is bound anew on next use.
   void Rebind();
   // Begin: the pixels may have changed under cairo; End: cairo's drawing is in the pixels.
   void Begin();
   void End();
 
  private:
+  friend class Surface;  // a moved surface takes its canvas along
   struct Cairo;
-  Surface& surface_;
+  struct Font;
+  Cairo* Bound();
+  const Font& CurrentFont();
+  void Stroke(Cairo& cairo);
+  void FillAndStroke(Cairo& cairo);
+
+  Surface* surface_;
   CanvasSettings settings_;
   std::unique_ptr<Cairo> cairo_;
 };

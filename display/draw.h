@@ -27,6 +27,10 @@ void BlitFast(Surface& dst, int x, int y, const Surface& src, const TRect& src_r
 // The same copy, clipped to both surfaces; keyed when transparent.
 void DrawImage(Surface& dst, int x, int y, bool transparent, const Surface& src,
                const TRect& src_rect);
+// DrawImage keyed by the given colour instead of the source's own, for archive images, which
+// carry their transparent colour beside the picture.
+void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key,
+                      const Surface& src, const TRect& src_rect);
 
 // Keyed and scaled; nothing at all is drawn unless both rectangles lie wholly inside their
 // surfaces. Each destination pixel centre takes the nearest source pixel.

@@ -1,0 +1,128 @@
+#include "display/draw.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qlm {
+namespace {
+
+// A rectangle in 64 bits, so that far-off coordinates cannot overflow while being tested.
+struct Box {
+  int64_t left, top, right, bottom;
+  bool empty() const { return left >= right || top >= bottom; }
+  bool inside(const Surface& s) const {
+    return left >= 0 && top >= 0 && right <= s.width() && bottom <= s.height();
+  }
+};
+
+Box ToBox(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
+void CopyRow(uint16_t* d, const uint16_t* s, int n, bool keyed, uint16_t key, bool backwards) {
+  if (!keyed) {
+    std::memmove(d, s, static_cast<std::size_t>(n) * sizeof(uint16_t));
+  } else if (backwards) {
+    for (int i = n - 1; i >= 0; --i)
+      if (const uint16_t v = s[i]; v != key) d[i] = v;
+  } else {
+    for (int i = 0; i < n; ++i)
+      if (const uint16_t v = s[i]; v != key) d[i] = v;
+  }
+}
+
+// Copies a w x h block that is known to lie inside both surfaces. When both are the same
+// memory and the destination lies after the source, the block is walked from its end, as
+// memmove does, so overlapping copies read every pixel before it is overwritten.
+void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, int w, int h,
+               bool keyed, uint16_t key) {
+  if (w <= 0 || h <= 0) return;
+  const uint16_t* first_src = src.row(sy) + sx;
+  uint16_t* first_dst = dst.row(y) + x;
+  const bool backwards = first_dst > first_src;
+  for (int k = 0; k < h; ++k) {
+    const int r = backwards ? h - 1 - k : k;
+    CopyRow(dst.row(y + r) + x, src.row(sy + r) + sx, w, keyed, key, backwards);
+  }
+}
+
+}  // namespace
+
+void FillSurface(Surface& surface, uint16_t colour) {
+  for (int y = 0; y < surface.height(); ++y) std::fill_n(surface.row(y), surface.width(), colour);
+}
+
+void FillRect(Surface& surface, const TRect& rect, uint16_t colour) {
+  const int left = static_cast<int>(std::max<int64_t>(rect.Left, 0));
+  const int top = static_cast<int>(std::max<int64_t>(rect.Top, 0));
+  const int right = static_cast<int>(std::min<int64_t>(rect.Right, surface.width()));
+  const int bottom = static_cast<int>(std::min<int64_t>(rect.Bottom, surface.height()));
+  for (int y = top; y < bottom; ++y)
+    if (right > left) std::fill_n(surface.row(y) + left, right - left, colour);
+}
+
+void BlitFast(Surface& dst, int x, int y, const Surface& src, const TRect& src_rect, Copy copy) {
+  const Box from = ToBox(src_rect);
+  if (from.empty() || !from.inside(src)) return;
+  const Box to{x, y, x + from.right - from.left, y + from.bottom - from.top};
+  if (!to.inside(dst)) return;
+  CopyBlock(dst, x, y, src, src_rect.Left, src_rect.Top, src_rect.Right - src_rect.Left,
+            src_rect.Bottom - src_rect.Top, copy == Copy::kKeyed, src.transparent_colour);
+}
+
+void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key,
+                      const Surface& src, const TRect& src_rect) {
+  Box from = ToBox(src_rect);
+  int64_t dx = x;
+  int64_t dy = y;
+  // The part of the source rectangle inside the source, moved along on the destination.
+  if (from.left < 0) dx -= from.left, from.left = 0;
+  if (from.top < 0) dy -= from.top, from.top = 0;
+  from.right = std::min<int64_t>(from.right, src.width());
+  from.bottom = std::min<int64_t>(from.bottom, src.height());
+  // Then the part of that which lands inside the destination.
+  if (dx < 0) from.left -= dx, dx = 0;
+  if (dy < 0) from.top -= dy, dy = 0;
+  from.right = std::min<int64_t>(from.right, from.left + dst.width() - dx);
+  from.bottom = std::min<int64_t>(from.bottom, from.top + dst.height() - dy);
+  if (from.empty()) return;
+  CopyBlock(dst, static_cast<int>(dx), static_cast<int>(dy), src, static_cast<int>(from.left),
+            static_cast<int>(from.top), static_cast<int>(from.right - from.left),
+            static_cast<int>(from.bottom - from.top), transparent, key);
+}
+
+void DrawImage(Surface& dst, int x, int y, bool transparent, const Surface& src,
+               const TRect& src_rect) {
+  DrawImageKeyedBy(dst, x, y, transparent, src.transparent_colour, src, src_rect);
+}
+
+void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, const TRect& src_rect) {
+  const Box to = ToBox(dst_rect);
+  const Box from = ToBox(src_rect);
+  if (to.empty() || from.empty() || !to.inside(dst) || !from.inside(src)) return;
+  const int dw = dst_rect.Right - dst_rect.Left;
+  const int dh = dst_rect.Bottom - dst_rect.Top;
+  const int sw = src_rect.Right - src_rect.Left;
+  const int sh = src_rect.Bottom - src_rect.Top;
+  const uint16_t key = src.transparent_colour;
+  // Destination pixel i takes source pixel floor((i + 1/2) * s / d), stepped in integers:
+  // the numerator (2i + 1) s over the denominator 2d.
+  const int64_t col_den = 2 * static_cast<int64_t>(dw);
+  const int64_t row_den = 2 * static_cast<int64_t>(dh);
+  int64_t row_num = sh;
+  for (int j = 0; j < dh; ++j, row_num += 2 * static_cast<int64_t>(sh)) {
+    const uint16_t* s = src.row(src_rect.Top + static_cast<int>(row_num / row_den)) + src_rect.Left;
+    uint16_t* d = dst.row(dst_rect.Top + j) + dst_rect.Left;
+    const int64_t step = 2 * static_cast<int64_t>(sw);
+    const int64_t whole = step / col_den;
+    const int64_t part = step % col_den;
+    int64_t col = sw / col_den;
+    int64_t rem = sw % col_den;
+    for (int i = 0; i < dw; ++i) {
+      if (const uint16_t v = s[col]; v != key) d[i] = v;
+      col += whole;
+      rem += part;
+      if (rem >= col_den) ++col, rem -= col_den;
+    }
+  }
+}
+
+}  // namespace qlm
