@@ -81,9 +81,11 @@ class FakeAudioPlatform : public Platform {
     return false;
   }
 
- private:
+ protected:
   AudioFill fill_ = nullptr;
   void* user_ = nullptr;
+
+ private:
   int locks_ = 0;
 };
 
