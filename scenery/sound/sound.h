@@ -20,13 +20,14 @@ struct StreamState {
   int volume = 0;     // hundredths of a decibel, 0 full
 };
 
+// Every call on a stream that is there is noted to Platform::NoteStreamCall.
 class SoundStream {
  public:
   virtual ~SoundStream() = default;
-  virtual void Start() = 0;  // plays on from where it stopped; nothing if playing
-  virtual void Stop() = 0;   // nothing if stopped
-  virtual void SetFrequency(int hz) = 0;
-  virtual void SetVolume(int centibels) = 0;
+  virtual void Start() = 0;                   // plays on from where it stopped; nothing if playing
+  virtual void Stop() = 0;                    // nothing if stopped
+  virtual void SetFrequency(int hz) = 0;      // the playback rate, held to 1..200000 Hz
+  virtual void SetVolume(int centibels) = 0;  // held to -10000..0
   // Empty when the stream is absent or failed to set up.
   virtual std::optional<StreamState> State() const = 0;
 };
@@ -37,9 +38,12 @@ class Sound {
   ~Sound();
 
   // The sound part of form creation: loads "sounds.dxw", sets every wave's volume (-800,
-  // "intro" 0). Throws GameError naming the file and the entry when it cannot.
+  // "intro" 0). Throws GameError naming the file and the entry when it cannot, or when the
+  // archive lacks a wave the game plays.
   void LoadArchive();
   // Opens the device and makes the two streams, setting SfxOn and MusicOn as they come up.
+  // Without a device it says why on standard error and leaves both switches and no streams:
+  // the game runs silently, and its plays are still noted to the platform.
   void SetUpStreams(World& world);
   void DXSound1Finalize();
 
