@@ -3,175 +3,174 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
+#include <vector>
 
-#include "core/cp1252.h"
+#include "display/canvas_font.h"
 
 namespace qlm {
 namespace {
 
-// 24 points are 32 pixels.
-double PixelsOfPoints(int points) { return points * 4.0 / 3.0; }
+void SetColour(cairo_t* cr, Rgb c) {
+  cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
 
-void SetColour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
-
-// One-pixel and odd widths sit on pixel centres, even widths on pixel edges, so outlines
-// cover whole pixels.
-double PenOffset(int width) { return width % 2 == 1 ? 0.5 : 0.0; }
+// Lines of odd width run through pixel centres and lines of even width along pixel edges,
+// so that a pen covers whole pixels: a one-pixel outline of (x1, y1, x2, y2) lies on columns
+// x1 and x2 - 1 and rows y1 and y2 - 1.
+double PenOffset(int width) { return width % 2 ? 0.5 : 0.0; }
 
 }  // namespace
 
 struct Canvas::Cairo {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
-  cairo_font_face_t* regular = nullptr;
-  cairo_font_face_t* bold = nullptr;
+  const uint16_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  FontSet fonts;
+  std::vector<cairo_glyph_t> glyphs;
 
-  ~Cairo() {
+  Cairo() { glyphs.reserve(256); }
+  ~Cairo() { Unbind(); }
+
+  bool BoundTo(const Surface& s) const {
+    return cr && pixels == s.data() && width == s.width() && height == s.height();
+  }
+  void Bind(Surface& s) {
+    Unbind();
+    if (s.width() == 0 || s.height() == 0) return;
+    surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(s.data()),
+                                                  CAIRO_FORMAT_RGB16_565, s.width(), s.height(),
+                                                  s.stride() * int(sizeof(uint16_t)));
+    cr = cairo_create(surface);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) return Unbind();
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    pixels = s.data();
+    width = s.width();
+    height = s.height();
+  }
+  void Unbind() {
     if (cr) cairo_destroy(cr);
     if (surface) cairo_surface_destroy(surface);
-    if (regular) cairo_font_face_destroy(regular);
-    if (bold) cairo_font_face_destroy(bold);
+    cr = nullptr;
+    surface = nullptr;
+    pixels = nullptr;
+    width = height = 0;
   }
 };
 
-Canvas::Canvas(Surface& surface) : surface_(surface) { Rebind(); }
+Canvas::Canvas(Surface& surface) : surface_(&surface) {}
+
 Canvas::~Canvas() = default;
 
 void Canvas::Rebind() {
-  auto cairo = std::make_unique<Cairo>();
-  cairo->surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(surface_.data()), CAIRO_FORMAT_RGB16_565,
-      surface_.width(), surface_.height(), surface_.stride() * 2);
-  cairo->cr = cairo_create(cairo->surface);
-  cairo_set_antialias(cairo->cr, CAIRO_ANTIALIAS_NONE);
-  cairo->regular = cairo_toy_font_face_create("Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
-                                              CAIRO_FONT_WEIGHT_NORMAL);
-  cairo->bold = cairo_toy_font_face_create("Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
-                                           CAIRO_FONT_WEIGHT_BOLD);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-  cairo_set_font_options(cairo->cr, options);
-  cairo_font_options_destroy(options);
-  cairo_ = std::move(cairo);
+  if (cairo_) cairo_->Unbind();
 }
 
-void Canvas::Begin() { cairo_surface_mark_dirty(cairo_->surface); }
-void Canvas::End() { cairo_surface_flush(cairo_->surface); }
+Canvas::Cairo* Canvas::Bound() {
+  if (!cairo_) cairo_ = std::make_unique<Cairo>();
+  if (!cairo_->BoundTo(*surface_)) cairo_->Bind(*surface_);
+  return cairo_->cr ? cairo_.get() : nullptr;
+}
+
+void Canvas::Begin() {
+  if (Cairo* c = Bound()) cairo_surface_mark_dirty(c->surface);
+}
+
+void Canvas::End() {
+  if (Cairo* c = Bound()) cairo_surface_flush(c->surface);
+}
+
+// Strokes the current path with the pen, after filling it with the brush when asked to and
+// the brush is solid.
+void Canvas::Outline(Cairo& c, bool fill) {
+  if (fill && settings_.brush_solid) {
+    SetColour(c.cr, settings_.brush_colour);
+    cairo_fill_preserve(c.cr);
+  }
+  SetColour(c.cr, settings_.pen_colour);
+  cairo_set_line_width(c.cr, std::max(settings_.pen_width, 1));
+  cairo_stroke(c.cr);
+}
 
 void Canvas::TextOut(int x, int y, std::string_view cp1252) {
-  cairo_t* cr = cairo_->cr;
-  // The glyphs as UTF-8 in a fixed buffer: a frame's texts need no allocation.
-  std::array<char, 512> utf8{};
-  std::size_t used = 0;
-  for (char byte : cp1252) {
-    const char32_t ch = Cp1252Glyph(static_cast<uint8_t>(byte));
-    char encoded[4];
-    std::size_t n = ch < 0x80 ? 1 : ch < 0x800 ? 2 : 3;
-    if (n == 1) {
-      encoded[0] = static_cast<char>(ch);
-    } else if (n == 2) {
-      encoded[0] = static_cast<char>(0xC0 | (ch >> 6));
-      encoded[1] = static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-      encoded[0] = static_cast<char>(0xE0 | (ch >> 12));
-      encoded[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-      encoded[2] = static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    if (used + n >= utf8.size()) break;
-    std::copy_n(encoded, n, utf8.begin() + static_cast<std::ptrdiff_t>(used));
-    used += n;
+  Cairo* c = Bound();
+  if (!c || cp1252.empty()) return;
+  const FontAtSize& font = c->fonts.Get(settings_.font_size, settings_.font_bold);
+  c->glyphs.resize(cp1252.size());
+  double pen_x = x;
+  const double baseline = y + font.ascent;
+  for (std::size_t i = 0; i < cp1252.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(cp1252[i]);
+    c->glyphs[i] = {font.glyph[byte], pen_x, baseline};
+    pen_x += font.advance[byte];
   }
-  utf8[used] = '\0';
-
-  cairo_set_font_face(cr, settings_.font_bold ? cairo_->bold : cairo_->regular);
-  cairo_set_font_size(cr, PixelsOfPoints(settings_.font_size));
-  cairo_font_extents_t font{};
-  cairo_font_extents(cr, &font);
   if (settings_.brush_solid) {
-    cairo_text_extents_t text{};
-    cairo_text_extents(cr, utf8.data(), &text);
-    SetColour(cr, settings_.brush_colour);
-    cairo_rectangle(cr, x, y, std::ceil(text.x_advance), std::ceil(font.height));
-    cairo_fill(cr);
+    SetColour(c->cr, settings_.brush_colour);
+    cairo_rectangle(c->cr, x, y, pen_x - x, font.height);
+    cairo_fill(c->cr);
   }
-  SetColour(cr, settings_.font_colour);
-  cairo_move_to(cr, x, y + std::round(font.ascent));
-  cairo_show_text(cr, utf8.data());
+  cairo_set_scaled_font(c->cr, font.font);
+  SetColour(c->cr, settings_.font_colour);
+  cairo_show_glyphs(c->cr, c->glyphs.data(), int(c->glyphs.size()));
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Cairo* c = Bound();
+  if (!c || x2 <= x1 || y2 <= y1) return;
+  const double o = PenOffset(std::max(settings_.pen_width, 1));
+  const double cx = (x1 + x2) / 2.0;
+  const double cy = (y1 + y2) / 2.0;
+  const double rx = std::max((x2 - x1) / 2.0 - o, 0.0);
+  const double ry = std::max((y2 - y1) / 2.0 - o, 0.0);
+  // Four cubic arcs, the standard close fit of a quarter ellipse.
+  constexpr double k = 0.5522847498307936;
+  cairo_t* cr = c->cr;
   cairo_new_path(cr);
+  cairo_move_to(cr, cx + rx, cy);
+  cairo_curve_to(cr, cx + rx, cy + k * ry, cx + k * rx, cy + ry, cx, cy + ry);
+  cairo_curve_to(cr, cx - k * rx, cy + ry, cx - rx, cy + k * ry, cx - rx, cy);
+  cairo_curve_to(cr, cx - rx, cy - k * ry, cx - k * rx, cy - ry, cx, cy - ry);
+  cairo_curve_to(cr, cx + k * rx, cy - ry, cx + rx, cy - k * ry, cx + rx, cy);
+  cairo_close_path(cr);
+  Outline(*c, true);
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-  if (x2 <= x1 || y2 <= y1) return;
-  cairo_t* cr = cairo_->cr;
+  Cairo* c = Bound();
+  if (!c || x2 <= x1 || y2 <= y1) return;
+  const double o = PenOffset(std::max(settings_.pen_width, 1));
+  cairo_t* cr = c->cr;
   if (settings_.brush_solid) {
     SetColour(cr, settings_.brush_colour);
     cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
     cairo_fill(cr);
   }
-  const int width = std::max(settings_.pen_width, 1);
-  const double o = PenOffset(width);
+  cairo_new_path(cr);
   cairo_rectangle(cr, x1 + o, y1 + o, x2 - x1 - 2 * o, y2 - y1 - 2 * o);
-  SetColour(cr, settings_.pen_colour);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  cairo_stroke(cr);
-}
-
-void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  if (x2 <= x1 || y2 <= y1) return;
-  cairo_t* cr = cairo_->cr;
-  const int width = std::max(settings_.pen_width, 1);
-  const double o = PenOffset(width);
-  const double rx = (x2 - x1) / 2.0 - o, ry = (y2 - y1) / 2.0 - o;
-  auto path = [&] {
-    cairo_save(cr);
-    cairo_translate(cr, (x1 + x2) / 2.0, (y1 + y2) / 2.0);
-    cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
-    cairo_arc(cr, 0, 0, 1, 0, 2 * 3.14159265358979323846);
-    cairo_restore(cr);
-  };
-  if (settings_.brush_solid) {
-    path();
-    SetColour(cr, settings_.brush_colour);
-    cairo_fill(cr);
-  }
-  path();
-  SetColour(cr, settings_.pen_colour);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  Outline(*c, false);
 }
 
 void Canvas::Polygon(std::span<const TPoint> points) {
-  if (points.empty()) return;
-  cairo_t* cr = cairo_->cr;
-  const int width = std::max(settings_.pen_width, 1);
-  auto path = [&] {
-    for (const TPoint& p : points) cairo_line_to(cr, p.x + 0.5, p.y + 0.5);
-    cairo_close_path(cr);
-  };
-  if (settings_.brush_solid) {
-    path();
-    SetColour(cr, settings_.brush_colour);
-    cairo_fill(cr);
-  }
-  path();
-  SetColour(cr, settings_.pen_colour);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  Cairo* c = Bound();
+  if (!c || points.size() < 2) return;
+  const double o = PenOffset(std::max(settings_.pen_width, 1));
+  cairo_new_path(c->cr);
+  for (const TPoint& p : points) cairo_line_to(c->cr, p.x + o, p.y + o);
+  cairo_close_path(c->cr);
+  Outline(*c, true);
 }
 
 void Canvas::Polyline(std::span<const TPoint> points) {
-  if (points.size() < 2) return;
-  cairo_t* cr = cairo_->cr;
-  for (const TPoint& p : points) cairo_line_to(cr, p.x + 0.5, p.y + 0.5);
-  SetColour(cr, settings_.pen_colour);
-  cairo_set_line_width(cr, std::max(settings_.pen_width, 1));
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-  cairo_stroke(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  Cairo* c = Bound();
+  if (!c || points.size() < 2) return;
+  const double o = PenOffset(std::max(settings_.pen_width, 1));
+  cairo_new_path(c->cr);
+  for (const TPoint& p : points) cairo_line_to(c->cr, p.x + o, p.y + o);
+  Outline(*c, false);
 }
 
 Canvas& SurfaceCanvas(Surface& surface) {

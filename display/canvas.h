@@ -56,11 +56,8 @@ class Canvas {
  private:
   friend class Surface;  // a moved surface takes its canvas along
   struct Cairo;
-  struct Font;
   Cairo* Bound();
-  const Font& CurrentFont();
-  void Stroke(Cairo& cairo);
-  void FillAndStroke(Cairo& cairo);
+  void Outline(Cairo& cairo, bool fill);
 
   Surface* surface_;
   CanvasSettings settings_;

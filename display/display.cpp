@@ -1,96 +1,119 @@
 #include "display/display.h"
 
+#include <stdexcept>
+#include <string_view>
+
 #include "display/draw.h"
 
 namespace qlm {
 namespace {
 
-// What each slot holds: its size and the archive images drawn into it, by name, or by
-// position where the name is empty.
-struct SlotImage {
-  const char* name;
-  int position;
-  int x, y;
-};
-struct SlotContent {
-  int width, height;
-  std::array<SlotImage, 2> images;
-  int image_count;
+constexpr Surface Display::*kSlots[] = {
+    &Display::MenuSurface,      &Display::ShipSpriteSurface, &Display::ShipgrSurface,
+    &Display::StarSurface,      &Display::ShieldSurface,     &Display::GodmodeSurface,
+    &Display::FirstaidSurface,  &Display::BeamerSurface,     &Display::SchwadenSurface,
+    &Display::RocketSurface,    &Display::AlienSurface,      &Display::BlitzSurface,
+    &Display::CursorSurface,    &Display::IconsSurface,      &Display::ButtonsSurface,
+    &Display::ExplosionSurface, &Display::RadarSurface,      &Display::SpeedoSurface,
+    &Display::AsteroidSurface,  &Display::RaketeSurface,     &Display::SterndiSurface,
+    &Display::LeuchteSurface,   &Display::FunkySurface,      &Display::DigiSurface,
+    &Display::TableSurface};
+
+// An archive image and where it goes: by name, or by position when the name is empty.
+struct Placement {
+  std::string_view name;
+  int position = -1;
+  int x = 0;
+  int y = 0;
 };
 
-constexpr std::array<SlotContent, 26> kSlots = {{
-    {0, 0, {}, 0},
-    {640, 480, {}, 0},                              // 1: blank until the intro ends
-    {64, 384, {{{"", 0, 0, 0}}}, 1},                // 2: the ship sprites, archive position 0
-    {160, 960, {{{"shipgr", 0, 0, 0}}}, 1},
-    {48, 32, {{{"", 1, 0, 0}}}, 1},                 // 4: the stars, archive position 1
-    {512, 384, {{{"shield", 0, 0, 0}}}, 1},
-    {320, 64, {{{"godmode", 0, 0, 0}, {"funken", 0, 0, 32}}}, 2},
-    {288, 64, {{{"firstaid", 0, 0, 0}}}, 1},
-    {480, 120, {{{"beamer", 0, 0, 0}}}, 1},
-    {192, 32, {{{"Schwaden", 0, 0, 0}}}, 1},
-    {480, 32, {{{"Rocket", 0, 0, 0}}}, 1},
-    {320, 320, {{{"alien", 0, 0, 0}}}, 1},
-    {256, 64, {{{"blitz", 0, 0, 0}}}, 1},
-    {32, 32, {{{"cursor", 0, 0, 0}}}, 1},
-    {384, 128, {{{"icons", 0, 0, 0}}}, 1},
-    {250, 528, {{{"buttons", 0, 0, 0}}}, 1},
-    {1408, 128, {{{"explosion", 0, 0, 0}}}, 1},
-    {216, 216, {{{"radar", 0, 0, 0}}}, 1},
-    {128, 64, {{{"speedo", 0, 0, 0}}}, 1},
-    {2000, 100, {{{"asteroid", 0, 0, 0}}}, 1},
-    {64, 16, {{{"rakete", 0, 0, 0}}}, 1},
-    {168, 24, {{{"sterndi", 0, 0, 0}}}, 1},
-    {160, 64, {{{"Leuchte", 0, 0, 0}}}, 1},
-    {352, 32, {{{"funky", 0, 0, 0}}}, 1},
-    {220, 64, {{{"digi", 0, 0, 0}}}, 1},
-    {484, 80, {{{"table", 0, 0, 0}}}, 1},
-}};
+struct SlotContent {
+  int width;
+  int height;
+  Placement first;
+  Placement second;  // only slot 6 has two
+};
+
+constexpr SlotContent kContents[] = {
+    {640, 480, {}, {}},  // the intro's drawing canvas, blank
+    {64, 384, {"", 0}, {}},
+    {160, 960, {"shipgr"}, {}},
+    {48, 32, {"", 1}, {}},
+    {512, 384, {"shield"}, {}},
+    {320, 64, {"godmode"}, {"funken", -1, 0, 32}},
+    {288, 64, {"firstaid"}, {}},
+    {480, 120, {"beamer"}, {}},
+    {192, 32, {"Schwaden"}, {}},
+    {480, 32, {"Rocket"}, {}},
+    {320, 320, {"alien"}, {}},
+    {256, 64, {"blitz"}, {}},
+    {32, 32, {"cursor"}, {}},
+    {384, 128, {"icons"}, {}},
+    {250, 528, {"buttons"}, {}},
+    {1408, 128, {"explosion"}, {}},
+    {216, 216, {"radar"}, {}},
+    {128, 64, {"speedo"}, {}},
+    {2000, 100, {"asteroid"}, {}},
+    {64, 16, {"rakete"}, {}},
+    {168, 24, {"sterndi"}, {}},
+    {160, 64, {"Leuchte"}, {}},
+    {352, 32, {"funky"}, {}},
+    {220, 64, {"digi"}, {}},
+    {484, 80, {"table"}, {}},
+};
+static_assert(std::size(kContents) == std::size(kSlots));
+
+void Place(Surface& surface, const ImageArchive& images, const Placement& p) {
+  if (p.name.empty() && p.position < 0) return;
+  const ArchiveImage& image =
+      p.name.empty() ? images.At(static_cast<std::size_t>(p.position)) : images.Find(p.name);
+  LoadImageInto(surface, p.x, p.y, image);
+}
+
+// A surface of the given size, all black, black being its transparent colour.
+void Remake(Surface& surface, int width, int height) {
+  surface.Resize(width, height);
+  surface.transparent_colour = 0;
+  FillSurface(surface, 0);
+}
 
 }  // namespace
 
 Display::Display(Platform& platform) : platform_(platform) {}
 
 Surface& Display::Slot(int n) {
-  Surface* slots[] = {&BackBuffer,       &MenuSurface,     &ShipSpriteSurface, &ShipgrSurface,
-                      &StarSurface,      &ShieldSurface,   &GodmodeSurface,    &FirstaidSurface,
-                      &BeamerSurface,    &SchwadenSurface, &RocketSurface,     &AlienSurface,
-                      &BlitzSurface,     &CursorSurface,   &IconsSurface,      &ButtonsSurface,
-                      &ExplosionSurface, &RadarSurface,    &SpeedoSurface,     &AsteroidSurface,
-                      &RaketeSurface,    &SterndiSurface,  &LeuchteSurface,    &FunkySurface,
-                      &DigiSurface,      &TableSurface};
-  return *slots[n];
+  if (n < 1 || n > int(std::size(kSlots)))
+    throw std::out_of_range("no surface slot " + std::to_string(n));
+  return this->*kSlots[n - 1];
 }
 
 void Display::DXDraw1Initialize() {
-  BackBuffer.Resize(kScreenWidth, kScreenHeight);
+  Remake(BackBuffer, kScreenWidth, kScreenHeight);
+  for (int n = 1; n <= int(std::size(kSlots)); ++n) Slot(n) = Surface();
   initialised_ = true;
 }
 
 void Display::DXDraw1RestoreSurface(const ImageArchive& images) {
-  for (int n = 1; n <= 25; ++n) {
-    const SlotContent& content = kSlots[n];
+  for (int n = 1; n <= int(std::size(kSlots)); ++n) {
+    const SlotContent& content = kContents[n - 1];
     Surface& surface = Slot(n);
-    surface.Resize(content.width, content.height);  // black
-    surface.transparent_colour = 0;
-    for (int i = 0; i < content.image_count; ++i) {
-      const SlotImage& image = content.images[i];
-      LoadImageInto(surface, image.x, image.y,
-                    *image.name ? images.Find(image.name) : images.At(image.position));
-    }
+    Remake(surface, content.width, content.height);
+    Place(surface, images, content.first);
+    Place(surface, images, content.second);
   }
 }
 
 void Display::MakeMenuAtlas(const ImageArchive& images) {
-  MenuSurface.Resize(480, 880);
-  LoadImageInto(MenuSurface, 0, 0, images.Find("menbutt"));
-  LoadImageInto(MenuSurface, 0, 300, images.Find("menbutt2"));
-  LoadImageInto(MenuSurface, 0, 600, images.Find("skala"));
-  LoadImageInto(MenuSurface, 0, 700, images.Find("title"));
+  Remake(MenuSurface, 480, 880);
+  Place(MenuSurface, images, {"menbutt"});
+  Place(MenuSurface, images, {"menbutt2", -1, 0, 300});
+  Place(MenuSurface, images, {"skala", -1, 0, 600});
+  Place(MenuSurface, images, {"title", -1, 0, 700});
 }
 
 void Display::DXDraw1Finalize() {
-  for (int n = 1; n <= 25; ++n) Slot(n).Resize(0, 0);
+  for (int n = 1; n <= int(std::size(kSlots)); ++n) Slot(n) = Surface();
+  BackBuffer = Surface();
   initialised_ = false;
 }
 

@@ -33,6 +33,8 @@ class ImageArchive {
   const ArchiveImage& At(std::size_t position) const;
 
  private:
+  std::size_t IndexOf(std::string_view name) const;
+
   std::string file_name_;
   std::vector<ArchiveImage> images_;
 };
