@@ -89,7 +89,7 @@ TEST_F(ArchiveTool, UnpackThenPackGivesTheSameImageArchive) {
   EXPECT_NE(manifest.find("image ships ships.png 1 000000\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir_ / "art" / "shipgr.png"));
   ASSERT_EQ(Tool("pack art again.dxg").exit_code, 0);
-  EXPECT_EQ(ReadBytes(dir_ / "again.dxg"), ReadBytes(kPictures));
+  EXPECT_TRUE(ReadBytes(dir_ / "again.dxg") == ReadBytes(kPictures));
 }
 
 TEST_F(ArchiveTool, PacksListsAndUnpacksWavesWithTheirCopies) {

@@ -321,10 +321,10 @@ TEST(ImageArchive, IsDrawnTheSameOnEveryRun) {
   const std::string command = "'" QLM_BINARY_DIR "/quillomar-art' '" + dir.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const fs::path built = QLM_BINARY_DIR "/gen/art";
-  EXPECT_EQ(ReadBytes(dir / "manifest.txt"), ReadBytes(built / "manifest.txt"));
+  EXPECT_TRUE(ReadBytes(dir / "manifest.txt") == ReadBytes(built / "manifest.txt"));
   for (const Expected& image : kImages) {
     const std::string file = std::string(image.name) + ".png";
-    EXPECT_EQ(ReadBytes(dir / file), ReadBytes(built / file)) << file;
+    EXPECT_TRUE(ReadBytes(dir / file) == ReadBytes(built / file)) << file << " differs";
   }
   fs::remove_all(dir);
 }

@@ -162,7 +162,8 @@ void DrawRatingBars(cairo_t* cr) {
       cairo_fill(cr);
     }
     cairo_restore(cr);
-    Text(cr, 5, 11.5, 10, kNames[i], Hex(0x08101A));
+    Text(cr, 6, 12.5, 10, kNames[i], Hex(0x08101A));
+    Text(cr, 5, 11.5, 10, kNames[i], Hex(0xF0F8FF));
   }
 }
 
