@@ -38,7 +38,11 @@ void TForm1::FormCreate() {
   DXSound1.LoadArchive();
 
   // Both are drawn straight onto the back buffer, keyed.
-  for (const char* name : {"introblitz", "surround"}) DXImageList1.Find(name).MakeTransparent(0);
+  for (const char* name : {"introblitz", "surround"}) {
+    ArchiveImage& image = DXImageList1.Find(name);
+    image.transparent_colour = 0;
+    image.transparent = true;
+  }
 
   // The high scores are loaded here once the high-score tables exist.
 
