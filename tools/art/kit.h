@@ -21,6 +21,9 @@ constexpr Colour Hex(uint32_t rrggbb) {
   return {((rrggbb >> 16) & 0xFF) / 255.0, ((rrggbb >> 8) & 0xFF) / 255.0, (rrggbb & 0xFF) / 255.0};
 }
 Colour Mix(Colour a, Colour b, double t);
+
+// The neon accent that ties the interface together.
+inline constexpr Colour kNeon = Hex(0x4CD8FF);
 Colour Scale(Colour c, double k);
 
 // A fixed-seed generator, so every run draws the same pictures.

@@ -8,7 +8,6 @@
 namespace qlm::art {
 namespace {
 
-const Colour kNeon = Hex(0x4CD8FF);
 const Colour kGlass = Hex(0x0E1828);
 
 // A rounded metal-edged plate; lit plates glow.

@@ -7,9 +7,7 @@
 namespace qlm::art {
 namespace {
 
-const Colour kNeon = Hex(0x4CD8FF);
-
-void Plate(cairo_t* cr, bool lit) {
+void IconPlate(cairo_t* cr, bool lit) {
   RoundedRect(cr, 5, 5, 54, 54, 10);
   FillMetal(cr, 5, 59, lit ? Hex(0x4A5C78) : Hex(0x2A3446));
   RoundedRect(cr, 5, 5, 54, 54, 10);
@@ -152,7 +150,7 @@ void DrawIcons(cairo_t* cr) {
     const bool lit = row == 1;
     for (int column = 0; column < 5; ++column) {
       Cell cell(cr, 64 * column, 64 * row, 64, 64);
-      Plate(cr, lit);
+      IconPlate(cr, lit);
       glyphs[column](cr, lit);
     }
     // The switched-off mark lies over the sound or music icon: a slash and nothing else.

@@ -8,8 +8,6 @@
 namespace qlm::art {
 namespace {
 
-const Colour kNeon = Hex(0x4CD8FF);
-
 void ChromeText(cairo_t* cr, double x, double y, double size, const char* text) {
   cairo_save(cr);
   cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD);
