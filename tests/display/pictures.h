@@ -1,0 +1,92 @@
+// Small pictures for the display tests: surfaces whose every pixel tells where it came from,
+// PNG files made with cairo, and image archives made of them.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/archive_file.h"
+#include "display/surface.h"
+
+namespace qlm::testing {
+
+// Pixel (x, y) is 1 + x + 64 y, never black (for sources up to 64 wide), except where the
+// hole pattern puts a black pixel.
+inline uint16_t Numbered(int x, int y) { return static_cast<uint16_t>(1 + x + 64 * y); }
+inline bool Hole(int x, int y) { return (x * 7 + y * 3) % 5 == 0; }
+
+inline Surface NumberedSurface(int w, int h, bool holes = false) {
+  Surface s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s.row(y)[x] = holes && Hole(x, y) ? 0 : Numbered(x, y);
+  return s;
+}
+
+inline Surface FilledSurface(int w, int h, uint16_t colour) {
+  Surface s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s.row(y)[x] = colour;
+  return s;
+}
+
+// The pixels as rows of values, for readable comparisons.
+inline std::vector<std::vector<uint16_t>> Pixels(const Surface& s) {
+  std::vector<std::vector<uint16_t>> rows(s.height());
+  for (int y = 0; y < s.height(); ++y) rows[y].assign(s.row(y), s.row(y) + s.width());
+  return rows;
+}
+
+// A PNG of w x h pixels, each 0xAARRGGBB (not premultiplied) from the function.
+inline std::vector<uint8_t> MakePng(int w, int h, const std::function<uint32_t(int, int)>& argb) {
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = argb(x, y);
+      const uint32_t a = p >> 24;
+      const auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+      row[x] = a << 24 | pre(p >> 16 & 255) << 16 | pre(p >> 8 & 255) << 8 | pre(p & 255);
+    }
+  }
+  cairo_surface_mark_dirty(image);
+  std::vector<uint8_t> png;
+  cairo_surface_write_to_png_stream(
+      image,
+      [](void* out, const unsigned char* bytes, unsigned int n) {
+        auto& v = *static_cast<std::vector<uint8_t>*>(out);
+        v.insert(v.end(), bytes, bytes + n);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
+  cairo_surface_destroy(image);
+  return png;
+}
+
+inline std::vector<uint8_t> OneColourPng(int w, int h, uint32_t rgb) {
+  return MakePng(w, h, [rgb](int, int) { return 0xFF000000u | rgb; });
+}
+
+struct TestImage {
+  std::string name;
+  std::vector<uint8_t> png;
+  bool transparent = true;
+  uint32_t transparent_colour = 0;
+};
+
+inline std::vector<uint8_t> MakeImageArchive(const std::vector<TestImage>& images) {
+  std::vector<ArchiveEntry> entries;
+  for (const TestImage& image : images) {
+    std::vector<uint8_t> attributes{uint8_t(image.transparent)};
+    AppendU32(attributes, image.transparent_colour);
+    entries.push_back({image.name, attributes, image.png});
+  }
+  return WriteArchive(entries, kImageArchiveLayout);
+}
+
+}  // namespace qlm::testing
