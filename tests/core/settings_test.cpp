@@ -14,9 +14,9 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 Bytes Record(uint8_t music, uint8_t sfx, std::string_view name, uint8_t length) {
-  Bytes b = {music, sfx, length};
-  b.insert(b.end(), name.begin(), name.end());
-  b.resize(kConfigSize, 0);
+  Bytes b(kConfigSize, 0);
+  b[0] = music, b[1] = sfx, b[2] = length;
+  for (std::size_t i = 0; i < name.size(); ++i) b[3 + i] = static_cast<uint8_t>(name[i]);
   return b;
 }
 
