@@ -119,7 +119,7 @@ void DrawExplosion(cairo_t* cr) {
     for (const Blob& b : blobs) {
       const double d = b.distance * radius;
       Puff(cr, d * std::cos(b.angle), d * std::sin(b.angle) - t * 6, b.size * radius * 1.25,
-           Mix(Hex(0x4A4038), Hex(0x24201E), t), 0.85 * smoke);
+           Mix(Hex(0x6E6054), Hex(0x3E3632), t), 0.85 * smoke);
     }
     Puff(cr, 0, 0, radius * 1.1, FireColour(0.75), heat * 0.7);
     for (const Blob& b : blobs) {
