@@ -114,7 +114,8 @@ TEST_F(ArchiveTool, PacksListsAndUnpacksWavesWithTheirCopies) {
 }
 
 TEST_F(ArchiveTool, ListsImagesWithTheirSizeAndKey) {
-  MakeFolder("art", "image ships a.png 1 000000\nimage glow b.png 0 FF8000\n");
+  // Written on another system: CRLF line ends, a tab, lower-case hex.
+  MakeFolder("art", "image ships a.png 1 000000\r\nimage\tglow b.png 0 ff8000\r\n");
   MakePng("art/a.png", 64, 384);
   MakePng("art/b.png", 7, 3);
   ASSERT_EQ(Tool("pack art pic.dxg").exit_code, 0);
