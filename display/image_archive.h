@@ -16,9 +16,7 @@ struct ArchiveImage {
   std::string name;
   bool transparent = true;
   uint32_t transparent_colour = 0;  // 0x00RRGGBB
-  Surface picture;                  // pattern 0, converted to RGB565; keyed by that colour
-
-  void MakeTransparent(uint32_t colour);
+  Surface picture;                  // pattern 0, converted to RGB565
 };
 
 class ImageArchive {
