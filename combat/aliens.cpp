@@ -42,8 +42,8 @@ void BornAlien(World& world, TAlien& alien) {
 }
 
 bool Touches(TPoint ship, int centre_x, int centre_y, double reach) {
-  return VecLength({static_cast<double>(ship.x - centre_x), static_cast<double>(ship.y - centre_y)}) <
-         reach;
+  return VecLength({static_cast<double>(ship.x - centre_x),
+                    static_cast<double>(ship.y - centre_y)}) < reach;
 }
 
 void StepAnimation(World& world) {

@@ -156,8 +156,8 @@ void UpdateSmokeTrail(World& world, Display& display) {
   const TPoint ship = world.ShipPoint;
   world.SmokeTrail[0] = {static_cast<int16_t>(ship.x), static_cast<int16_t>(ship.y)};
 
-  const auto half_rating = static_cast<int32_t>(
-      static_cast<uint32_t>(CurrentShip(world).ShieldRating) >> 1);
+  const auto half_rating =
+      static_cast<int32_t>(static_cast<uint32_t>(CurrentShip(world).ShieldRating) >> 1);
   if (world.Shield >= half_rating) return;
   for (int m = world.SmokePhase; m < kSmokePoints; m += 4) {
     // Points 36 to 47 would use frames past the sheet's six and draw nothing.

@@ -16,8 +16,8 @@ constexpr uint16_t kLastTeleportStep = 70;
 
 // Distances to a station are measured to a point 16 units right of and below it.
 double DistanceToBeamer(TPoint ship, Point16 beamer) {
-  return VecLength({static_cast<double>(beamer.x - ship.x + 16),
-                    static_cast<double>(beamer.y - ship.y + 16)});
+  return VecLength(
+      {static_cast<double>(beamer.x - ship.x + 16), static_cast<double>(beamer.y - ship.y + 16)});
 }
 
 void BuildLightning(World& world, Point16 beamer) {

@@ -155,14 +155,13 @@ TEST_F(AliensTest, ContactWithinReachUnlessGuardedOrTeleporting) {
     uint16_t beam;
     bool contact;
   };
-  const Case cases[] = {{63, 0, 0, true}, {64, 0, 0, false}, {10, 3, 0, false},
-                        {10, 0, 5, false}};
+  const Case cases[] = {{63, 0, 0, true}, {64, 0, 0, false}, {10, 3, 0, false}, {10, 0, 5, false}};
   for (const Case& c : cases) {
     w.Shield = 60;
     w.CollisionFlash = c.flash;
     w.BeamCounter = c.beam;
-    w.Aliens[0] = {.Kind = 2, .X = static_cast<int16_t>(5000 + c.dx - 32), .Y = 5000 - 32,
-                   .HitPoints = 18};
+    w.Aliens[0] = {
+        .Kind = 2, .X = static_cast<int16_t>(5000 + c.dx - 32), .Y = 5000 - 32, .HitPoints = 18};
     UpdateAliens(w, services);
     EXPECT_EQ(w.Shield, c.contact ? 57 : 60) << c.dx;
   }

@@ -15,9 +15,9 @@ TEST(HeadingOfTest, GivesTheHeadingOneStepPastTheDirection) {
     double heading;
   };
   const Case cases[] = {
-      {{1, 0}, 257},  {{0, 1}, 193},  {{-1, 0}, 129},     {{0, -1}, 65},
-      {{1, -0.001}, 1},  // just under a full turn rounds to 256
-      {{0, 0}, 193},  {{9, 9}, 225},
+      {{1, 0}, 257}, {{0, 1}, 193},    {{-1, 0}, 129},
+      {{0, -1}, 65}, {{1, -0.001}, 1},  // just under a full turn rounds to 256
+      {{0, 0}, 193}, {{9, 9}, 225},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HeadingOf(c.v), c.heading) << "(" << c.v.x << ", " << c.v.y << ")";

@@ -287,10 +287,10 @@ TEST_F(HitsTest, ExplosionSparksSlowDownAndDyingGrowsOnEvenFrames) {
     TPoint step;
   };
   const Case cases[] = {
-      {0, 1, {8, 0}},       // 180 x 79 / 1800 = 7.9
-      {64, 1, {0, -8}},     // straight up
-      {0, 19, {6, 0}},      // 180 x 61 / 1800 = 6.1
-      {320, 1, {0, -8}},    // outside the table: read modulo 256, as 64
+      {0, 1, {8, 0}},     // 180 x 79 / 1800 = 7.9
+      {64, 1, {0, -8}},   // straight up
+      {0, 19, {6, 0}},    // 180 x 61 / 1800 = 6.1
+      {320, 1, {0, -8}},  // outside the table: read modulo 256, as 64
   };
   for (const Case& c : cases) {
     for (int frame : {10, 11}) {

@@ -117,10 +117,10 @@ TEST_F(TeleportersTest, PullCoversAShareOfTheRemainingWay) {
     uint16_t after;
   };
   const Case cases[] = {
-      {2, 7000, 101, 3},     // 7000 div 69
-      {5, -700, -10, 6},     // -700 div 66, truncated towards zero
-      {70, 333, 333, 0},     // the last step covers all of it
-      {71, 5000, 0, 0},      // a station pushed the counter past the end: no pull
+      {2, 7000, 101, 3},  // 7000 div 69
+      {5, -700, -10, 6},  // -700 div 66, truncated towards zero
+      {70, 333, 333, 0},  // the last step covers all of it
+      {71, 5000, 0, 0},   // a station pushed the counter past the end: no pull
       {75, 5000, 0, 0},
   };
   for (const Case& c : cases) {
