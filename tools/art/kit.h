@@ -29,7 +29,8 @@ Colour Scale(Colour c, double k);
 // A fixed-seed generator, so every run draws the same pictures.
 class Rng {
  public:
-  explicit Rng(uint32_t seed) : state_(seed * 2654435761u + 1) {}
+  // An odd state: xorshift would stay at zero forever.
+  explicit Rng(uint32_t seed) : state_(seed * 2654435761u | 1) {}
   uint32_t Next();
   double Uniform(double lo, double hi);
 
