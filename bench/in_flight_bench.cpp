@@ -1,0 +1,143 @@
+// A busy in-flight frame, simulation and software drawing, without the hand-over to the
+// screen. Every operator new inside the frame is counted: the frame must make none.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "core/form.h"
+#include "core/in_flight_frame.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+// Its own function, so that a debugger can break on it to find the allocating call.
+[[gnu::noinline]] void CountAllocation() { allocations.fetch_add(1); }
+
+}  // namespace
+
+// GCC sees the malloc inside the replaced operator new and takes every free for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) CountAllocation();
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace qlm {
+namespace {
+
+// The headless platform logs every sound request into growing lists; the real one keeps none.
+class QuietPlatform : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  void NoteWavePlayed(std::string_view) override {}
+  void NoteStreamCall(std::string_view, std::string_view, int) override {}
+};
+
+HeadlessOptions BenchOptions() {
+  HeadlessOptions options;
+  if (const char* dir = std::getenv("QLM_DATA_DIR")) {
+    options.data_dir = dir;
+  } else {
+    options.data_dir = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data");
+  }
+  options.work_dir = std::filesystem::temp_directory_path();
+  return options;
+}
+
+// 70 aliens on the screen, `exploding` of them at every stage of their explosion, 40 asteroids, 50 shots in flight, a station near enough for lightning, a
+// ship flying, turning and firing with sound on.
+void BuildScene(World& w, int exploding) {
+  w.GameState = kInFlight;
+  w.MissionMode = 2;
+  w.SfxOn = 1;
+  w.ShipX = w.ShipY = 5000;
+  w.ShipHeading = 40.0;
+  w.ShipSpeed = 200;
+  w.ThrustKey = w.FireKey = 1;
+  w.TurnKey = 1;
+  w.TurnRate = 4;
+  w.FireInterval = 2;
+  w.LaserLevel = 3;
+  w.Shield = 60;
+  w.FrameCount = 1000 * 2 + 2;  // a fire tick, an even frame: the bolts are drawn
+  w.InvulnerableFrames = 0;
+  for (int i = 0; i < kAlienSlots; ++i) {
+    TAlien& a = w.Aliens[i];
+    a.Kind = static_cast<uint8_t>(i % 5);
+    a.X = static_cast<int16_t>(4700 + (i % 10) * 70);
+    a.Y = static_cast<int16_t>(4740 + (i / 10) * 70);
+    a.VX = static_cast<int8_t>(i % 7 - 3);
+    a.VY = static_cast<int8_t>(i % 5 - 2);
+    a.HitPoints = static_cast<int8_t>(a.Kind * 3 + 12);
+    a.Dying = i < exploding ? static_cast<uint8_t>(1 + i % 19) : 0;
+    for (int s = 0; s < kSparksPerAlien; ++s) {
+      TSpark& spark = w.Sparks[i * kSparksPerAlien + s];
+      spark.Heading = (i * 37 + s * 51) % 256;
+      spark.Speed = 110 + (i * 13 + s * 7) % 128;
+      spark.Pos = spark.Prev = {a.X + 32, a.Y + 32};
+    }
+  }
+  for (int i = 0; i < kAsteroidSlots; ++i) {
+    TAsteroid& a = w.Asteroids[i];
+    a.X = static_cast<int16_t>(500 + (i % 8) * 1200);
+    a.Y = static_cast<int16_t>(500 + (i / 8) * 1900);
+    a.VX = static_cast<int16_t>(i % 9 - 4);
+    a.VY = static_cast<int16_t>(i % 7 - 3);
+  }
+  for (int i = 0; i < kShotSlots; ++i) {
+    TShot& shot = w.Shots[i];
+    shot = {.X = static_cast<int16_t>(4800 + i * 8), .Y = static_cast<int16_t>(4700 + i * 4),
+            .Level = static_cast<uint8_t>(1 + i % 4), .Heading = static_cast<uint8_t>(i * 5),
+            .Age = static_cast<uint8_t>(10 + i % 15), .Speed = 70};
+  }
+  w.Beamers[0] = {5100, 4950};  // within 220 units, outside 40
+}
+
+void RunFrames(benchmark::State& state, int exploding) {
+  QuietPlatform platform(BenchOptions());
+  TForm1 form(platform);
+  form.FormCreate();
+  form.Show();
+  Services services{form.display(), form.sound(), platform};
+  World& world = form.world();
+  BuildScene(world, exploding);
+  const World scene = world;
+  InFlightFrame(world, services);  // the first frame makes the back buffer's canvas, once
+
+
+  long frame_allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    world = scene;  // every frame sees the same busy scene
+    state.ResumeTiming();
+    allocations = 0;
+    counting = true;
+    InFlightFrame(world, services);
+    counting = false;
+    frame_allocations += allocations;
+    benchmark::DoNotOptimize(world.Score);
+  }
+  state.counters["allocations"] = static_cast<double>(frame_allocations);
+  if (frame_allocations != 0) state.SkipWithError("the in-flight frame allocated");
+}
+
+// The typical busy frame: half the aliens exploding on screen.
+void BM_InFlightFrameBusy(benchmark::State& state) { RunFrames(state, kAlienSlots / 2); }
+// Every alien exploding on screen.
+void BM_InFlightFrameAllExploding(benchmark::State& state) { RunFrames(state, kAlienSlots); }
+
+BENCHMARK(BM_InFlightFrameBusy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InFlightFrameAllExploding)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qlm
