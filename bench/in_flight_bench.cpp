@@ -1,5 +1,6 @@
 // A busy in-flight frame, simulation and software drawing, without the hand-over to the
-// screen. Every operator new inside the frame is counted: the frame must make none.
+// screen. Allocations inside the frame are counted per frame: "new" (the game's own) must be
+// 0; "malloc" shows what the C libraries underneath (cairo's stroking) take.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,18 +16,37 @@
 namespace {
 
 std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
+std::atomic<long> allocations{0};    // operator new: the game's own, must stay 0
+std::atomic<long> c_allocations{0};  // malloc and friends: C libraries, cairo's stroking
 
-// Its own function, so that a debugger can break on it to find the allocating call.
+// Their own functions, so that a debugger can break on them to find the allocating call.
 [[gnu::noinline]] void CountAllocation() { allocations.fetch_add(1); }
+[[gnu::noinline]] void CountCAllocation() { c_allocations.fetch_add(1); }
 
 }  // namespace
+
+// glibc lets a program interpose the C allocator; these count and pass on.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* p, std::size_t size);
+extern "C" void* malloc(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) CountCAllocation();
+  return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) CountCAllocation();
+  return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* p, std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) CountCAllocation();
+  return __libc_realloc(p, size);
+}
 
 // GCC sees the malloc inside the replaced operator new and takes every free for a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   if (counting.load(std::memory_order_relaxed)) CountAllocation();
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (void* p = __libc_malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -115,20 +135,20 @@ void RunFrames(benchmark::State& state, int exploding) {
   InFlightFrame(world, services);  // the first frame makes the back buffer's canvas, once
 
 
-  long frame_allocations = 0;
+  allocations = c_allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     world = scene;  // every frame sees the same busy scene
     state.ResumeTiming();
-    allocations = 0;
     counting = true;
     InFlightFrame(world, services);
     counting = false;
-    frame_allocations += allocations;
     benchmark::DoNotOptimize(world.Score);
   }
-  state.counters["allocations"] = static_cast<double>(frame_allocations);
-  if (frame_allocations != 0) state.SkipWithError("the in-flight frame allocated");
+  const auto per_frame = benchmark::Counter::kAvgIterations;
+  state.counters["new"] = benchmark::Counter(static_cast<double>(allocations), per_frame);
+  state.counters["malloc"] = benchmark::Counter(static_cast<double>(c_allocations), per_frame);
+  if (allocations != 0) state.SkipWithError("the in-flight frame allocated with operator new");
 }
 
 // The typical busy frame: half the aliens exploding on screen.
