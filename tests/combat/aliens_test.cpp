@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/random.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace qlm {
@@ -79,27 +80,53 @@ TEST_F(AliensTest, ResetMissionClearsTheLastMissionAndKeepsWhatItMust) {
   EXPECT_EQ(w.StripHeight, 20);
 }
 
-TEST_F(AliensTest, PopulateArenaPlacesFreshAliensAndAsteroids) {
+// The draws of one new alien, in their order.
+TAlien DrawAlien(World& w) {
+  TAlien a;
+  a.Kind = static_cast<uint8_t>(Random(w, 5));
+  a.HitPoints = static_cast<int8_t>((a.Kind + 4) * 3);
+  a.X = static_cast<int16_t>(Random(w, 9000) + 500);
+  a.Y = static_cast<int16_t>(Random(w, 9000) + 500);
+  a.VX = static_cast<int8_t>(Random(w, 19) - 9);
+  a.VY = static_cast<int8_t>(Random(w, 19) - 9);
+  return a;
+}
+
+TEST_F(AliensTest, PopulateArenaDrawsEachAlienThenEachAsteroid) {
   w.AlienFrame = 3;
   w.AlienFrameDown = 1;
   w.Aliens[6].Dying = 25;
-  PopulateArena(w, game.platform);
+  World expected = w;
+  Randomize(expected, fixed_seed);
+  PopulateArena(w, fixed_seed);
   EXPECT_EQ(w.AlienFrame, 0);
   EXPECT_EQ(w.AlienFrameDown, 0);
-  int kinds_seen = 0;
-  for (const TAlien& a : w.Aliens) {
-    ASSERT_LE(a.Kind, 4);
-    kinds_seen |= 1 << a.Kind;
-    EXPECT_EQ(a.HitPoints, (a.Kind + 4) * 3);
-    EXPECT_TRUE(a.X >= 500 && a.X <= 9499 && a.Y >= 500 && a.Y <= 9499);
-    EXPECT_TRUE(a.VX >= -9 && a.VX <= 9 && a.VY >= -9 && a.VY <= 9);
-    EXPECT_EQ(a.Dying, 0);
+  for (int i = 0; i < kAlienSlots; ++i) EXPECT_EQ(w.Aliens[i], DrawAlien(expected)) << i;
+  for (int i = 0; i < kAsteroidSlots; ++i) {
+    TAsteroid a;
+    a.X = static_cast<int16_t>(Random(expected, 9000) + 500);
+    a.Y = static_cast<int16_t>(Random(expected, 9000) + 500);
+    a.VX = static_cast<int16_t>(Random(expected, 19) - 9);
+    a.VY = static_cast<int16_t>(Random(expected, 19) - 9);
+    EXPECT_EQ(w.Asteroids[i], a) << i;
   }
-  EXPECT_EQ(kinds_seen, 0x1f);
-  for (const TAsteroid& a : w.Asteroids) {
-    EXPECT_TRUE(a.X >= 500 && a.X <= 9499 && a.Y >= 500 && a.Y <= 9499);
-    EXPECT_TRUE(a.VX >= -9 && a.VX <= 9 && a.VY >= -9 && a.VY <= 9);
-  }
+}
+
+TEST_F(AliensTest, RespawnReseedsAndDrawsOneAlien) {
+  w.Aliens[8].Dying = 20;
+  World expected = w;
+  Randomize(expected, fixed_seed);
+  RespawnAlien(w, fixed_seed, 8);
+  EXPECT_EQ(w.Aliens[8], DrawAlien(expected));
+  EXPECT_EQ(w.Aliens[7], expected.Aliens[7]);
+}
+
+TEST_F(AliensTest, ResetMissionDrawsShipXThenY) {
+  World expected = w;
+  Randomize(expected, fixed_seed);
+  ResetMission(w, fixed_seed);
+  EXPECT_EQ(w.ShipX, Random(expected, 9000) + 500);
+  EXPECT_EQ(w.ShipY, Random(expected, 9000) + 500);
 }
 
 TEST_F(AliensTest, AnimationSwingsThroughFiveFrames) {

@@ -13,6 +13,12 @@
 
 namespace qlm::testing {
 
+// Every re-seed gives the same seed, so a test can replay the draws that follow one.
+class FixedSeedPlatform : public HeadlessPlatform {
+ public:
+  uint64_t RandomizeSeed() override { return 4242; }
+};
+
 class CombatTest : public ::testing::Test {
  protected:
   CombatTest() {
@@ -44,6 +50,8 @@ class CombatTest : public ::testing::Test {
   World& w = game.world();
   Display& display = game.form.display();
   Services services = game.services();
+  FixedSeedPlatform fixed_seed;
+  Services fixed_seed_services{display, game.form.sound(), fixed_seed};
 };
 
 }  // namespace qlm::testing

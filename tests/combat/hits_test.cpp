@@ -44,20 +44,16 @@ TEST_F(HitsTest, ShotsNeededToDestroyAnAlienByKindAndLevel) {
   }
 }
 
-TEST_F(HitsTest, ADestroyedAlienScoresExplodesAndDriftsOnSlower) {
+TEST_F(HitsTest, ADestroyedAlienScoresExplodesAndThrowsSparks) {
   w.Score = 1000;
   w.Kills = 4;
   TAlien& alien = AlienAt(5, 2000, 2000, 3);
   alien.HitPoints = 1;
-  alien.VX = -9;
-  alien.VY = 1;
   ShotAt(7, 2010, 2060);
   HitAliens(w, services);
   EXPECT_EQ(w.Score, 1500);
   EXPECT_EQ(w.Kills, 5);
   EXPECT_EQ(alien.Dying, 1);
-  EXPECT_EQ(alien.VX, -6);
-  EXPECT_EQ(alien.VY, 0);  // 2 div 3
   EXPECT_EQ(w.Shots[7].Level, 0);
   const std::vector<std::string> played = Played();
   ASSERT_EQ(played.size(), 2u);
@@ -75,16 +71,37 @@ TEST_F(HitsTest, ADestroyedAlienScoresExplodesAndDriftsOnSlower) {
   }
 }
 
-TEST_F(HitsTest, SilentKillDrawsNoSoundNumber) {
+TEST_F(HitsTest, SparksDrawHeadingSpeedThenYThenXAndSilentKillsDrawNoSound) {
   w.SfxOn = 0;
-  AlienAt(0, 2000, 2000).HitPoints = 0;
+  AlienAt(4, 2000, 2000).HitPoints = 0;
   ShotAt(0, 2030, 2030, 1, 100);
   World expected = w;
-  // With sound off the first draw is the first spark's heading.
-  const int32_t heading = Random(expected, 100) + 100 - 50;
   HitAliens(w, services);
-  EXPECT_EQ(w.Sparks[0].Heading, heading);
+  for (int k = 0; k < kSparksPerAlien; ++k) {
+    const TSpark& spark = w.Sparks[4 * kSparksPerAlien + k];
+    EXPECT_EQ(spark.Heading, Random(expected, 100) + 100 - 50) << "spark " << k;
+    EXPECT_EQ(spark.Speed, Random(expected, 128) + 110);
+    const int32_t ry = Random(expected, 64);
+    const int32_t rx = Random(expected, 64);
+    EXPECT_EQ(spark.Pos, (TPoint{2000 + rx - 32, 2000 + ry - 32}));
+  }
   EXPECT_TRUE(Played().empty());
+}
+
+TEST_F(HitsTest, AWreckDriftsOnAtTwoThirdsOfItsSpeed) {
+  struct Case {
+    int8_t v, wreck;
+  };
+  for (const Case c : {Case{-9, -6}, Case{1, 0}, Case{5, 3}, Case{-8, -5}}) {
+    TAlien& alien = AlienAt(0, 2000, 2000);
+    alien.HitPoints = 0;
+    alien.VX = c.v;
+    alien.VY = static_cast<int8_t>(-c.v);
+    ShotAt(0, 2030, 2030);
+    HitAliens(w, services);
+    EXPECT_EQ(alien.VX, c.wreck) << int{c.v};
+    EXPECT_EQ(alien.VY, -c.wreck) << int{c.v};
+  }
 }
 
 // The first seed whose first Random(100) gives the wanted number.
@@ -277,6 +294,31 @@ TEST_F(HitsTest, ShipSmokesBelowHalfItsShieldRating) {
     UpdateSmokeTrail(w, display);
     EXPECT_EQ(LitPixels(XYWH(304, 224, 32, 32)) > 0, c.smokes)
         << "ship " << int{c.ship} << " shield " << int{c.shield};
+  }
+}
+
+TEST_F(HitsTest, EachFrameDrawsEveryFourthPuffOfTheYoungest36) {
+  w.Shield = 10;
+  for (uint8_t phase = 0; phase < 4; ++phase) {
+    w.SmokePhase = phase;  // the next frame draws the points with m mod 4 = phase + 1
+    // A grid clear of the newest point, which lies under the ship at (304, 224).
+    auto screen = [](int m) {
+      constexpr int kRows[] = {10, 60, 110, 420};
+      return TPoint{10 + (m % 12) * 52, kRows[m / 12]};
+    };
+    // After the shift point m holds what point m - 1 held.
+    for (int m = 1; m < kSmokePoints; ++m) {
+      const TPoint at = screen(m);
+      w.SmokeTrail[m - 1] = {static_cast<int16_t>(at.x - 304 + w.ShipPoint.x),
+                             static_cast<int16_t>(at.y - 224 + w.ShipPoint.y)};
+    }
+    FillSurface(display.BackBuffer, 0);
+    UpdateSmokeTrail(w, display);
+    for (int m = 1; m < kSmokePoints; ++m) {
+      const bool drawn = m % 4 == w.SmokePhase && m < 36;
+      EXPECT_EQ(LitPixels(XYWH(screen(m).x, screen(m).y, 32, 32)) > 0, drawn)
+          << "phase " << int{w.SmokePhase} << " point " << m;
+    }
   }
 }
 

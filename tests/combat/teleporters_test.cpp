@@ -96,17 +96,28 @@ TEST_F(TeleportersTest, ATeleportStartsWithin40Units) {
   }
 }
 
-TEST_F(TeleportersTest, FirstStepChoosesTheTargetAndPullsOneSeventieth) {
+TEST_F(TeleportersTest, TheStationCountsAgainInTheFrameAfterTheTrigger) {
   BeamerAt(0, 30, 0);
   UpdateTeleport(w, services);  // the trigger
   Played();
   UpdateTeleport(w, services);  // still next to the station: counted again
   EXPECT_EQ(w.BeamCounter, 3);
   EXPECT_EQ(Played(), std::vector<std::string>{"beam"});
-  const TPoint target = w.BeamTarget;
-  EXPECT_TRUE(target.x >= 500 && target.x <= 9499 && target.y >= 500 && target.y <= 9499);
-  EXPECT_EQ(w.ShipX, 5000 + (target.x - 5000) / 70);
-  EXPECT_EQ(w.ShipY, 5000 + (target.y - 5000) / 70);
+}
+
+TEST_F(TeleportersTest, TheFirstStepDrawsTargetYThenXAndPullsOneSeventieth) {
+  World expected = w;
+  Randomize(expected, fixed_seed);
+  const int32_t target_y = Random(expected, 9000) + 500;
+  const int32_t target_x = Random(expected, 9000) + 500;
+  // The ship 7000 units left of the target it is about to draw.
+  w.ShipPoint = {target_x - 7000, 5000};
+  w.ShipX = w.ShipPoint.x;
+  w.BeamCounter = 1;
+  UpdateTeleport(w, fixed_seed_services);
+  EXPECT_EQ(w.BeamTarget, (TPoint{target_x, target_y}));
+  EXPECT_EQ(w.ShipX, target_x - 7000 + 100);
+  EXPECT_EQ(w.BeamCounter, 2);
 }
 
 TEST_F(TeleportersTest, PullCoversAShareOfTheRemainingWay) {
