@@ -8,6 +8,7 @@
 
 #include "core/ships.h"
 #include "display/display.h"
+#include "display/draw.h"
 #include "platform/headless/headless_platform.h"
 #include "scenery/sound/sound.h"
 #include "tests/support/game_fixture.h"
@@ -307,6 +308,24 @@ TEST(FlightSound, ASalvoPlaysTheLaserOnlyWithSoundEffectsOn) {
     EXPECT_EQ(game.platform.TakePlayedWaves(),
               sfx ? std::vector<std::string>{"laser"} : std::vector<std::string>{});
   }
+}
+
+TEST(DrawShip, TheSpriteRowFollowsTheShipTypeAndTheNoseTheHeading) {
+  testing::GameFixture game;
+  World& world = game.world();
+  Surface& back = game.form.display().BackBuffer;
+  const auto draw = [&](int8_t type, uint8_t heading) {
+    FillSurface(back, 0);
+    world.ShipIndex = type;
+    world.HeadingIndex = heading;
+    DrawShip(world, game.form.display());
+    return std::vector<uint16_t>(back.data(), back.data() + back.stride() * back.height());
+  };
+  const auto type0 = draw(0, 1);
+  EXPECT_NE(draw(3, 1), type0);
+  EXPECT_EQ(draw(9, 1), type0) << "a type outside the table draws the first ship";
+  EXPECT_EQ(draw(-1, 1), type0);
+  EXPECT_NE(draw(0, 64), type0);
 }
 
 }  // namespace
