@@ -17,37 +17,70 @@ struct Box {
 
 Box ToBox(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
-void CopyRow(uint16_t* d, const uint16_t* s, int n, bool keyed, uint16_t key, bool backwards) {
-  if (!keyed) {
-    std::memmove(d, s, static_cast<std::size_t>(n) * sizeof(uint16_t));
-  } else if (backwards) {
-    for (int i = n - 1; i >= 0; --i)
-      if (const uint16_t v = s[i]; v != key) d[i] = v;
-  } else {
-    for (int i = 0; i < n; ++i)
-      if (const uint16_t v = s[i]; v != key) d[i] = v;
+// Eight pixels at a time, the compiler's portable vectors.
+using Pixels8 = uint16_t __attribute__((vector_size(16)));
+
+// A keyed row between different surfaces: whole vectors, the key's lanes keeping what the
+// destination had, then the pixels left over.
+void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Pixels8 from, to;
+    std::memcpy(&from, s + i, sizeof from);
+    std::memcpy(&to, d + i, sizeof to);
+    const Pixels8 keep = from == key;
+    to = (to & keep) | (from & ~keep);
+    std::memcpy(d + i, &to, sizeof to);
   }
+  for (; i < n; ++i)
+    if (const uint16_t v = s[i]; v != key) d[i] = v;
 }
 
-// Copies a w x h block that is known to lie inside both surfaces. When both are the same
-// memory and the destination lies after the source, the block is walked from its end, as
+// Copies a w x h block that is known to lie inside both surfaces. Within one surface the
+// block is walked pixel by pixel from its end when the destination lies after the source, as
 // memmove does, so overlapping copies read every pixel before it is overwritten.
 void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, int w, int h,
                bool keyed, uint16_t key) {
   if (w <= 0 || h <= 0) return;
-  const uint16_t* first_src = src.row(sy) + sx;
-  uint16_t* first_dst = dst.row(y) + x;
-  const bool backwards = first_dst > first_src;
+  const auto row_bytes = static_cast<std::size_t>(w) * sizeof(uint16_t);
+  if (&dst != &src) {
+    for (int r = 0; r < h; ++r) {
+      uint16_t* d = dst.row(y + r) + x;
+      const uint16_t* s = src.row(sy + r) + sx;
+      if (keyed)
+        CopyRowKeyed(d, s, w, key);
+      else
+        std::memcpy(d, s, row_bytes);
+    }
+    return;
+  }
+  const bool backwards = dst.row(y) + x > src.row(sy) + sx;
   for (int k = 0; k < h; ++k) {
     const int r = backwards ? h - 1 - k : k;
-    CopyRow(dst.row(y + r) + x, src.row(sy + r) + sx, w, keyed, key, backwards);
+    uint16_t* d = dst.row(y + r) + x;
+    const uint16_t* s = src.row(sy + r) + sx;
+    if (!keyed) {
+      std::memmove(d, s, row_bytes);
+    } else if (backwards) {
+      for (int i = w - 1; i >= 0; --i)
+        if (const uint16_t v = s[i]; v != key) d[i] = v;
+    } else {
+      for (int i = 0; i < w; ++i)
+        if (const uint16_t v = s[i]; v != key) d[i] = v;
+    }
   }
 }
 
 }  // namespace
 
 void FillSurface(Surface& surface, uint16_t colour) {
-  for (int y = 0; y < surface.height(); ++y) std::fill_n(surface.row(y), surface.width(), colour);
+  // The rows' padding may take the colour as well: it is never shown.
+  const std::size_t count = static_cast<std::size_t>(surface.stride()) * surface.height();
+  if (count == 0) return;
+  if ((colour >> 8) == (colour & 0xFF))
+    std::memset(surface.data(), colour & 0xFF, count * sizeof(uint16_t));
+  else
+    std::fill_n(surface.data(), count, colour);
 }
 
 void FillRect(Surface& surface, const TRect& rect, uint16_t colour) {

@@ -1,6 +1,7 @@
 // Rotated and scaled copies, drawn by mapping every destination pixel centre back into the
-// source rectangle. Per row the source position is linear in the column, so each row finds
-// the span of columns that land inside the source first and then copies it without tests.
+// source rectangle. Along a row each source coordinate is linear in the column; it is kept in
+// 32.32 fixed point, so that the run of columns landing inside the source is settled exactly
+// and then copied with additions only.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -9,6 +10,19 @@
 
 namespace qlm {
 namespace {
+
+constexpr int kFractionBits = 32;
+constexpr double kOne = double(int64_t{1} << kFractionBits);
+// Bounds that keep every sum below within 64 bits: positions (2^28 pixels, far outside any
+// source), steps per column (2^12 pixels, a scale-down no picture needs) and row lengths.
+constexpr double kMaxPosition = 1 << 28;
+constexpr double kMaxStep = 1 << 12;
+constexpr int kMaxColumns = 1 << 15;
+
+int64_t ToFixed(double v, double bound) {
+  v = std::clamp(v, -bound, bound) * kOne;
+  return static_cast<int64_t>(v < 0 ? v - 0.5 : v + 0.5);
+}
 
 struct Turn {
   double c, s;
@@ -28,46 +42,68 @@ Turn TurnOf(int angle) {
   }
 }
 
-// Source position (relative to the source rectangle) of a destination column in one row.
-struct RowMap {
-  double x0, dx, y0, dy;
-  double x(int col) const { return x0 + col * dx; }
-  double y(int col) const { return y0 + col * dy; }
-};
+// One source coordinate (relative to the source rectangle) along destination rows: it starts
+// at start + row * per_row and moves by step per column; lo and hi bound the pixels that may
+// be read, inside the rectangle and inside the surface.
+struct Axis {
+  double start, per_row, step, lo, hi;
+  double per_step;  // 1 / step
+  int64_t fixed_step, fixed_lo, fixed_hi;
 
-// The source pixels that may be read: inside the rectangle and inside the surface.
-struct Window {
-  double left, right, top, bottom;
-};
+  Axis(double start_, double per_row_, double step_, double lo_, double hi_)
+      : start(start_), per_row(per_row_), step(step_), lo(lo_), hi(hi_),
+        per_step(step_ == 0 ? 0 : 1 / step_),
+        fixed_step(ToFixed(step_, kMaxStep)), fixed_lo(ToFixed(lo_, kMaxPosition)),
+        fixed_hi(ToFixed(hi_, kMaxPosition)) {}
 
-bool Inside(const RowMap& m, const Window& w, int col) {
-  const double x = m.x(col);
-  const double y = m.y(col);
-  return x >= w.left && x < w.right && y >= w.top && y < w.bottom;
-}
+  double RowStart(int row) const { return start + row * per_row; }
 
-// Narrows [first, last] to the columns where lo <= start + col * step < hi, give or take a
-// column of rounding, which the exact test afterwards settles.
-void Narrow(double start, double step, double lo, double hi, double& first, double& last) {
-  if (step == 0) {
-    if (!(start >= lo && start < hi)) last = first - 1;
-    return;
+  // Narrows [first, last) to the columns where lo <= row_start + col * step < hi, near
+  // enough: the exact test settles the ends afterwards.
+  void Narrow(double row_start, double& first, double& last) const {
+    if (step == 0) {
+      if (!(row_start >= lo && row_start < hi)) last = first;
+      return;
+    }
+    double a = (lo - row_start) * per_step;
+    double b = (hi - row_start) * per_step;
+    if (step < 0) std::swap(a, b);
+    first = std::max(first, a);
+    last = std::min(last, b);
   }
-  double a = (lo - start) / step;
-  double b = (hi - start) / step;
-  if (step < 0) std::swap(a, b);
-  first = std::fmax(first, a - 2);
-  last = std::fmin(last, b + 2);
+};
+
+// Both source coordinates of one destination row, in fixed point.
+struct RowMap {
+  int64_t x0, dx, y0, dy;
+  const Axis& ax;
+  const Axis& ay;
+  bool Inside(int col) const {
+    const int64_t x = x0 + col * dx;
+    const int64_t y = y0 + col * dy;
+    return x >= ax.fixed_lo && x < ax.fixed_hi && y >= ay.fixed_lo && y < ay.fixed_hi;
+  }
+};
+
+// The least column at or after v, within [0, size].
+int CeilColumn(double v, int size) {
+  if (!(v > 0)) return 0;
+  if (v >= size) return size;
+  const int c = static_cast<int>(v);
+  return c < v ? c + 1 : c;
 }
 
 template <bool kKeyed>
 void CopySpan(uint16_t* d, const RowMap& m, int first, int last, const uint16_t* src,
-              std::ptrdiff_t stride, int left, int top, uint16_t key) {
-  for (int col = first; col < last; ++col) {
-    const int sx = static_cast<int>(m.x(col));
-    const int sy = static_cast<int>(m.y(col));
-    const uint16_t v = src[static_cast<std::ptrdiff_t>(top + sy) * stride + left + sx];
-    if (!kKeyed || v != key) d[col] = v;
+              std::ptrdiff_t origin, std::ptrdiff_t stride, uint16_t key) {
+  int64_t x = m.x0 + first * m.dx;
+  int64_t y = m.y0 + first * m.dy;
+  for (int col = first; col < last; ++col, x += m.dx, y += m.dy) {
+    const uint16_t v = src[origin + (y >> kFractionBits) * stride + (x >> kFractionBits)];
+    if constexpr (kKeyed)
+      d[col] = v == key ? d[col] : v;
+    else
+      d[col] = v;
   }
 }
 
@@ -78,63 +114,68 @@ void DrawRotated(Surface& dst, int x, int y, int width, int height, const TRect&
                  int angle) {
   const int64_t sw = int64_t{src_rect.Right} - src_rect.Left;
   const int64_t sh = int64_t{src_rect.Bottom} - src_rect.Top;
-  if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0 || dst.width() == 0) return;
+  if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return;
+  // Rows longer than this could overflow the fixed-point sums.
+  if (dst.width() == 0 || dst.width() > kMaxColumns) return;
   // A pivot that is not a number would turn every bound below into garbage.
   if (!std::isfinite(pivot_x) || !std::isfinite(pivot_y)) return;
-  // Source pixels outside the source surface are left out, never read.
-  const Window window{std::fmax(0.0, -double(src_rect.Left)),
-                      std::fmin(double(sw), double(src.width()) - src_rect.Left),
-                      std::fmax(0.0, -double(src_rect.Top)),
-                      std::fmin(double(sh), double(src.height()) - src_rect.Top)};
-  if (window.left >= window.right || window.top >= window.bottom) return;
 
   const Turn t = TurnOf(angle);
   const double kx = double(sw) / width;
   const double ky = double(sh) / height;
   const double px = pivot_x * width;
   const double py = pivot_y * height;
+  // Destination pixel centre (col + 1/2, row + 1/2) is (u, v) from the pivot; turned back it
+  // is (c u + s v, -s u + c v) in the scaled picture, then scaled to the source.
+  const double u0 = 0.5 - x;
+  const double v0 = 0.5 - y;
+  // Source pixels outside the source surface are left out, never read.
+  const Axis ax((px + t.c * u0 + t.s * v0) * kx, t.s * kx, t.c * kx,
+                std::max(0.0, -double(src_rect.Left)),
+                std::min(double(sw), double(src.width()) - src_rect.Left));
+  const Axis ay((py - t.s * u0 + t.c * v0) * ky, t.c * ky, -t.s * ky,
+                std::max(0.0, -double(src_rect.Top)),
+                std::min(double(sh), double(src.height()) - src_rect.Top));
+  if (ax.lo >= ax.hi || ay.lo >= ay.hi) return;
 
-  // The turned picture's bounding box on the destination, a row or column to spare.
-  double min_x = INFINITY, max_x = -INFINITY, min_y = INFINITY, max_y = -INFINITY;
-  for (const double cx : {-px, width - px}) {
+  // The turned picture's bounding box limits the rows.
+  double min_y = INFINITY, max_y = -INFINITY;
+  for (const double cx : {-px, width - px})
     for (const double cy : {-py, height - py}) {
-      const double sx = t.c * cx - t.s * cy;
-      const double sy = t.s * cx + t.c * cy;
-      min_x = std::fmin(min_x, sx), max_x = std::fmax(max_x, sx);
-      min_y = std::fmin(min_y, sy), max_y = std::fmax(max_y, sy);
+      min_y = std::min(min_y, t.s * cx + t.c * cy);
+      max_y = std::max(max_y, t.s * cx + t.c * cy);
     }
-  }
   const auto clamp_to = [](double v, int size) {
     return static_cast<int>(std::clamp(v, 0.0, double(size)));
   };
   const int row_first = clamp_to(std::floor(y + min_y) - 1, dst.height());
   const int row_last = clamp_to(std::ceil(y + max_y) + 1, dst.height());
-  const double col_first = std::floor(x + min_x) - 1;
-  const double col_last = std::ceil(x + max_x) + 1;
 
-  const uint16_t* pixels = src.data();
-  const std::ptrdiff_t stride = src.stride();
-  const uint16_t key = src.transparent_colour;
-  const double u0 = 0.5 - x;  // the first column's centre, from the pivot
+  // The rectangle's corner, as an index: it may lie outside the pixels, the window never.
+  const std::ptrdiff_t origin = std::ptrdiff_t{src_rect.Top} * src.stride() + src_rect.Left;
+  const int columns = dst.width();
   for (int row = row_first; row < row_last; ++row) {
-    const double v = row + 0.5 - y;
-    const RowMap m{(px + t.c * u0 + t.s * v) * kx, t.c * kx, (py - t.s * u0 + t.c * v) * ky,
-                   -t.s * ky};
-    double first = col_first;
-    double last = col_last;
-    Narrow(m.x0, m.dx, window.left, window.right, first, last);
-    Narrow(m.y0, m.dy, window.top, window.bottom, first, last);
-    if (first > last) continue;
-    int a = clamp_to(std::floor(first), dst.width());
-    int b = clamp_to(std::ceil(last) + 1, dst.width());
-    while (a < b && !Inside(m, window, a)) ++a;
-    while (b > a && !Inside(m, window, b - 1)) --b;
+    const double xs = ax.RowStart(row);
+    const double ys = ay.RowStart(row);
+    double first = 0;
+    double last = columns;
+    ax.Narrow(xs, first, last);
+    ay.Narrow(ys, first, last);
+    const RowMap m{ToFixed(xs, kMaxPosition), ax.fixed_step, ToFixed(ys, kMaxPosition),
+                   ay.fixed_step, ax, ay};
+    // Settle the ends of [a, b) with the exact test; the columns inside form one run.
+    int a = CeilColumn(first, columns);
+    int b = std::max(a, CeilColumn(last, columns));
+    while (a > 0 && m.Inside(a - 1)) --a;
+    while (a < b && !m.Inside(a)) ++a;
+    while (b < columns && m.Inside(b)) ++b;
+    while (b > a && !m.Inside(b - 1)) --b;
     if (a == b) continue;
     uint16_t* d = dst.row(row);
     if (transparent)
-      CopySpan<true>(d, m, a, b, pixels, stride, src_rect.Left, src_rect.Top, key);
+      CopySpan<true>(d, m, a, b, src.data(), origin, src.stride(), src.transparent_colour);
     else
-      CopySpan<false>(d, m, a, b, pixels, stride, src_rect.Left, src_rect.Top, key);
+      CopySpan<false>(d, m, a, b, src.data(), origin, src.stride(), src.transparent_colour);
   }
 }
 

@@ -123,24 +123,28 @@ TEST(DrawRotated, AnyAngleDrawsTheTurnedSquare) {
   EXPECT_EQ(diamond.at(24, 24), kBackground);
 }
 
-// Clipped at every edge: the part on the destination is the same as unclipped.
+// Clipped at every edge: the part on the destination is the same as unclipped. At the right
+// and bottom the same request goes to a larger surface; at the left and top a quarter turn,
+// which is exact, is moved by whole pixels.
 TEST(DrawRotated, ClipsToTheDestination) {
   const Surface src = NumberedSurface(16, 16, /*holes=*/true);
-  const Surface whole = Rotated(60, 60, 24, 24, XYWH(0, 0, 16, 16), src, 0.5, 0.5, true, 20,
-                                120, 120);
   const struct {
-    int x, y;
-  } places[] = {{2, 30}, {30, 2}, {58, 30}, {30, 58}, {1, 1}, {62, 62}, {-30, 5}};
+    int x, y, angle, shift;
+  } places[] = {{58, 30, 20, 0},   {30, 60, 20, 0},   {62, 62, 200, 0}, {2, 30, 64, 60},
+                {30, 2, 64, 60},   {1, 1, 192, 60},   {-10, 5, 128, 60}};
   for (const auto p : places) {
-    SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
-    const Surface part = Rotated(p.x, p.y, 24, 24, XYWH(0, 0, 16, 16), src, 0.5, 0.5, true, 20);
+    SCOPED_TRACE(::testing::Message() << p.x << "," << p.y << " angle " << p.angle);
+    const Surface part = Rotated(p.x, p.y, 32, 32, XYWH(0, 0, 16, 16), src, 0.5, 0.5, true,
+                                 p.angle);
+    const Surface whole = Rotated(p.x + p.shift, p.y + p.shift, 32, 32, XYWH(0, 0, 16, 16), src,
+                                  0.5, 0.5, true, p.angle, 140, 140);
+    int drawn = 0;
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) {
-        const int wx = x - p.x + 60;
-        const int wy = y - p.y + 60;
-        const bool in_whole = wx >= 0 && wy >= 0 && wx < 120 && wy < 120;
-        ASSERT_EQ(part.at(x, y), in_whole ? whole.at(wx, wy) : kBackground) << x << "," << y;
+        drawn += part.at(x, y) != kBackground;
+        ASSERT_EQ(part.at(x, y), whole.at(x + p.shift, y + p.shift)) << x << "," << y;
       }
+    EXPECT_GT(drawn, 0);
   }
 }
 
