@@ -68,14 +68,15 @@ HeadlessOptions BenchOptions() {
   if (const char* dir = std::getenv("QLM_DATA_DIR")) {
     options.data_dir = dir;
   } else {
-    options.data_dir = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data");
+    options.data_dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
   }
   options.work_dir = std::filesystem::temp_directory_path();
   return options;
 }
 
-// 70 aliens on the screen, `exploding` of them at every stage of their explosion, 40 asteroids, 50 shots in flight, a station near enough for lightning, a
-// ship flying, turning and firing with sound on.
+// 70 aliens on the screen, `exploding` of them at every stage of their explosion, 40
+// asteroids, 50 shots in flight, a station near enough for lightning, and a ship flying,
+// turning and firing with sound on.
 void BuildScene(World& w, int exploding) {
   w.GameState = kInFlight;
   w.MissionMode = 2;

@@ -44,13 +44,13 @@ void InFlightFrame(World& world, Services& services) {
   DrawShotTrails(world, display);  // 15
   UpdateBeamers(world, display);   // 16
   // 17: SpawnPickup, in a frame whose FrameCount is a multiple of 1000.
-  UpdateSmokeTrail(world, display);      // 18
-  UpdateAliens(world, services);         // 19
-  DrawShotHeads(world, display);         // 20
-  DrawShip(world, display);              // 21
-  UpdateTeleport(world, services);       // 22
+  UpdateSmokeTrail(world, display);       // 18
+  UpdateAliens(world, services);          // 19
+  DrawShotHeads(world, display);          // 20
+  DrawShip(world, display);               // 21
+  UpdateTeleport(world, services);        // 22
   UpdateCollisionSparks(world, display);  // 23
-  HitAliens(world, services);            // 24
+  HitAliens(world, services);             // 24
 
   // 25: DrawCockpit, its first stage: shield gauge, speedometer, radar, panel, readouts.
   // 26: StepConfirmBox, the confirmation box's animation.

@@ -8,8 +8,8 @@ void FillShips(World& world) {
     int32_t speed, fire, shield;
   };
   static constexpr Row kRows[kShipTypes] = {
-      {"Tavrin", 60, 60, 60},      {"Oskelo", 70, 30, 80},      {"Brindle Vex", 90, 50, 40},
-      {"Quorrin", 70, 50, 60},     {"Halden Pair", 30, 60, 90}, {"Fizzcake", 50, 80, 50},
+      {"Tavrin", 60, 60, 60},  {"Oskelo", 70, 30, 80},      {"Brindle Vex", 90, 50, 40},
+      {"Quorrin", 70, 50, 60}, {"Halden Pair", 30, 60, 90}, {"Fizzcake", 50, 80, 50},
   };
   for (int i = 0; i < kShipTypes; ++i) {
     TShip& ship = world.Ships[i];
