@@ -74,10 +74,15 @@ HeadlessOptions BenchOptions() {
   return options;
 }
 
-// 70 aliens on the screen, `exploding` of them at every stage of their explosion, 40
-// asteroids, 50 shots in flight, a station near enough for lightning, and a ship flying,
-// turning and firing with sound on.
-void BuildScene(World& w, int exploding) {
+struct SceneSize {
+  int aliens_on_screen;  // the rest drift far off, spread over the arena
+  int exploding;         // of those on screen, at every stage of their explosion
+  int shots;
+};
+
+// 70 aliens, 40 asteroids, shots in flight, a station near enough for lightning, and a ship
+// flying, turning and firing with sound on.
+void BuildScene(World& w, SceneSize size) {
   w.GameState = kInFlight;
   w.MissionMode = 2;
   w.SfxOn = 1;
@@ -95,12 +100,13 @@ void BuildScene(World& w, int exploding) {
   for (int i = 0; i < kAlienSlots; ++i) {
     TAlien& a = w.Aliens[i];
     a.Kind = static_cast<uint8_t>(i % 5);
-    a.X = static_cast<int16_t>(4700 + (i % 10) * 70);
-    a.Y = static_cast<int16_t>(4740 + (i / 10) * 70);
+    const bool on_screen = i < size.aliens_on_screen;
+    a.X = static_cast<int16_t>(on_screen ? 4700 + (i % 10) * 70 : (i * 1237) % 4000);
+    a.Y = static_cast<int16_t>(on_screen ? 4740 + (i / 10) * 70 : 6000 + (i * 571) % 4000);
     a.VX = static_cast<int8_t>(i % 7 - 3);
     a.VY = static_cast<int8_t>(i % 5 - 2);
     a.HitPoints = static_cast<int8_t>(a.Kind * 3 + 12);
-    a.Dying = i < exploding ? static_cast<uint8_t>(1 + i % 19) : 0;
+    a.Dying = i < size.exploding ? static_cast<uint8_t>(1 + i % 19) : 0;
     for (int s = 0; s < kSparksPerAlien; ++s) {
       TSpark& spark = w.Sparks[i * kSparksPerAlien + s];
       spark.Heading = (i * 37 + s * 51) % 256;
@@ -115,7 +121,7 @@ void BuildScene(World& w, int exploding) {
     a.VX = static_cast<int16_t>(i % 9 - 4);
     a.VY = static_cast<int16_t>(i % 7 - 3);
   }
-  for (int i = 0; i < kShotSlots; ++i) {
+  for (int i = 0; i < size.shots; ++i) {
     TShot& shot = w.Shots[i];
     shot = {.X = static_cast<int16_t>(4800 + i * 8), .Y = static_cast<int16_t>(4700 + i * 4),
             .Level = static_cast<uint8_t>(1 + i % 4), .Heading = static_cast<uint8_t>(i * 5),
@@ -124,17 +130,16 @@ void BuildScene(World& w, int exploding) {
   w.Beamers[0] = {5100, 4950};  // within 220 units, outside 40
 }
 
-void RunFrames(benchmark::State& state, int exploding) {
+void RunFrames(benchmark::State& state, SceneSize size) {
   QuietPlatform platform(BenchOptions());
   TForm1 form(platform);
   form.FormCreate();
   form.Show();
   Services services{form.display(), form.sound(), platform};
   World& world = form.world();
-  BuildScene(world, exploding);
+  BuildScene(world, size);
   const World scene = world;
   InFlightFrame(world, services);  // the first frame makes the back buffer's canvas, once
-
 
   allocations = c_allocations = 0;
   for (auto _ : state) {
@@ -152,11 +157,14 @@ void RunFrames(benchmark::State& state, int exploding) {
   if (allocations != 0) state.SkipWithError("the in-flight frame allocated with operator new");
 }
 
-// The typical busy frame: half the aliens exploding on screen.
-void BM_InFlightFrameBusy(benchmark::State& state) { RunFrames(state, kAlienSlots / 2); }
+// A fight as it usually looks: a few aliens on screen, one of them exploding, ten shots.
+void BM_InFlightFrameTypical(benchmark::State& state) { RunFrames(state, {6, 1, 10}); }
+// Every alien on screen, half of them exploding, all 50 shots flying.
+void BM_InFlightFrameBusy(benchmark::State& state) { RunFrames(state, {70, 35, 50}); }
 // Every alien exploding on screen.
-void BM_InFlightFrameAllExploding(benchmark::State& state) { RunFrames(state, kAlienSlots); }
+void BM_InFlightFrameAllExploding(benchmark::State& state) { RunFrames(state, {70, 70, 50}); }
 
+BENCHMARK(BM_InFlightFrameTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InFlightFrameBusy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InFlightFrameAllExploding)->Unit(benchmark::kMillisecond);
 
