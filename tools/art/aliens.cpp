@@ -159,10 +159,13 @@ void DrawAlienKind(cairo_t* cr, int kind, double phase) {
 }
 
 void DrawAliens(cairo_t* cr) {
+  // Shots hit anywhere in the 64-pixel cell, so even the smallest kind fills most of it.
+  constexpr double kScale[5] = {1.35, 1.1, 1.05, 1.1, 1.0};
   for (int kind = 0; kind < 5; ++kind) {
     for (int frame = 0; frame < 5; ++frame) {
       Cell cell(cr, 64 * frame, 64 * kind, 64, 64);
       cairo_translate(cr, 32, 32);
+      cairo_scale(cr, kScale[kind], kScale[kind]);
       DrawAlienKind(cr, kind, frame / 4.0);
     }
   }

@@ -31,6 +31,13 @@ bool VisibleIn565(uint32_t rgb) {
   return ((rgb >> 19) & 0x1F) != 0 || ((rgb >> 10) & 0x3F) != 0 || ((rgb >> 3) & 0x1F) != 0;
 }
 
+namespace {
+
+// Below this brightness a mostly see-through pixel is left out.
+constexpr uint32_t kFaintest = 20;
+
+}  // namespace
+
 SurfacePtr Flatten(cairo_surface_t* picture) {
   cairo_surface_flush(picture);
   const int w = cairo_image_surface_get_width(picture);
@@ -48,7 +55,11 @@ SurfacePtr Flatten(cairo_surface_t* picture) {
       // Premultiplied colour is already the colour over black.
       const uint32_t argb = src_row[x];
       uint32_t rgb = argb & 0xFFFFFF;
-      if (!VisibleIn565(rgb)) rgb = (argb >> 24) >= 128 ? 0x080808 : 0;
+      const bool mostly_opaque = (argb >> 24) >= 128;
+      // The faint rim of a glow would cover what lies behind the sprite with a dark halo.
+      const uint32_t brightest = std::max({rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF});
+      if (!mostly_opaque && brightest < kFaintest) rgb = 0;
+      if (!VisibleIn565(rgb)) rgb = mostly_opaque ? 0x080808 : 0;
       dst_row[x] = rgb;
     }
   }

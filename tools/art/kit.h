@@ -50,8 +50,9 @@ using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
 
 // A transparent ARGB picture to draw into.
 SurfacePtr NewPicture(int width, int height);
-// The picture over black as RGB24. A pixel that would turn black (transparent) in 16 bits is
-// either lifted to a visible dark grey, when it is mostly opaque, or cleared to exact black.
+// The picture over black as RGB24. A mostly see-through pixel that is faint is cleared to
+// exact black (transparent); a mostly opaque one that would turn black in 16 bits is lifted to
+// a visible dark grey.
 SurfacePtr Flatten(cairo_surface_t* picture);
 // True when the pixel stays non-zero after truncation to 5-6-5 bits.
 bool VisibleIn565(uint32_t rgb);
