@@ -27,14 +27,15 @@ SurfacePtr NewPicture(int width, int height) {
   return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
-bool VisibleIn565(uint32_t rgb) {
-  return ((rgb >> 19) & 0x1F) != 0 || ((rgb >> 10) & 0x3F) != 0 || ((rgb >> 3) & 0x1F) != 0;
-}
-
 namespace {
 
 // Below this brightness a mostly see-through pixel is left out.
 constexpr uint32_t kFaintest = 20;
+
+// True when the pixel stays non-zero after truncation to 5-6-5 bits.
+bool VisibleIn565(uint32_t rgb) {
+  return ((rgb >> 19) & 0x1F) != 0 || ((rgb >> 10) & 0x3F) != 0 || ((rgb >> 3) & 0x1F) != 0;
+}
 
 }  // namespace
 

@@ -54,8 +54,6 @@ SurfacePtr NewPicture(int width, int height);
 // exact black (transparent); a mostly opaque one that would turn black in 16 bits is lifted to
 // a visible dark grey.
 SurfacePtr Flatten(cairo_surface_t* picture);
-// True when the pixel stays non-zero after truncation to 5-6-5 bits.
-bool VisibleIn565(uint32_t rgb);
 
 // Saves the state, moves the origin to (x, y) and clips to w x h; restores when it ends.
 class Cell {
