@@ -7,9 +7,10 @@
 namespace qlm::art {
 
 void DrawGodmodeOrb(cairo_t* cr) {
-  for (int frame = 0; frame < 10; ++frame) {
+  // Eight frames; the last two cells of the strip stay empty.
+  for (int frame = 0; frame < 8; ++frame) {
     Cell cell(cr, 32 * frame, 0, 32, 32);
-    const double phase = 2 * kPi * (frame % 8) / 8;
+    const double phase = 2 * kPi * frame / 8;
     const double pulse = 0.5 + 0.5 * std::cos(phase);
     Glow(cr, 16, 16, 15, Hex(0xFFD84A), 0.35 + 0.3 * pulse);
     cairo_pattern_t* p = cairo_pattern_create_radial(13, 12, 1, 16, 16, 10);
