@@ -136,23 +136,23 @@ void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, cons
   const int sw = src_rect.Right - src_rect.Left;
   const int sh = src_rect.Bottom - src_rect.Top;
   const uint16_t key = src.transparent_colour;
-  // Destination pixel i takes source pixel floor((i + 1/2) * s / d), stepped in integers:
-  // the numerator (2i + 1) s over the denominator 2d.
-  const int64_t col_den = 2 * static_cast<int64_t>(dw);
-  const int64_t row_den = 2 * static_cast<int64_t>(dh);
+  // Destination pixel i takes source pixel floor((i + 1/2) s / d), stepped in integers: the
+  // numerator (2i + 1) s over the denominator 2d, as a whole part and a remainder.
+  const int64_t col_den = 2 * int64_t{dw};
+  const int64_t col_whole = 2 * int64_t{sw} / col_den;
+  const int64_t col_part = 2 * int64_t{sw} % col_den;
+  const int64_t row_den = 2 * int64_t{dh};
   int64_t row_num = sh;
-  for (int j = 0; j < dh; ++j, row_num += 2 * static_cast<int64_t>(sh)) {
+  for (int j = 0; j < dh; ++j, row_num += 2 * int64_t{sh}) {
     const uint16_t* s = src.row(src_rect.Top + static_cast<int>(row_num / row_den)) + src_rect.Left;
     uint16_t* d = dst.row(dst_rect.Top + j) + dst_rect.Left;
-    const int64_t step = 2 * static_cast<int64_t>(sw);
-    const int64_t whole = step / col_den;
-    const int64_t part = step % col_den;
     int64_t col = sw / col_den;
     int64_t rem = sw % col_den;
     for (int i = 0; i < dw; ++i) {
-      if (const uint16_t v = s[col]; v != key) d[i] = v;
-      col += whole;
-      rem += part;
+      const uint16_t v = s[col];
+      d[i] = v == key ? d[i] : v;
+      col += col_whole;
+      rem += col_part;
       if (rem >= col_den) ++col, rem -= col_den;
     }
   }

@@ -1,7 +1,7 @@
 // The drawing operations every screen is made of. Rectangles are (Left, Top, Right, Bottom)
 // with right and bottom outside; an empty or negative one draws nothing. A keyed copy leaves
-// out the source pixels equal to the source's transparent colour (black). Source and
-// destination may be the same surface, overlapping or not.
+// out the source pixels equal to the source's transparent colour (black). BlitFast and
+// DrawImage may copy within one surface, overlapping or not.
 #pragma once
 
 #include <cstdint>
