@@ -197,6 +197,46 @@ TEST(Canvas, TextIsWindows1252BytesWithALength) {
   EXPECT_EQ(Pixels(Text(std::string_view("A\0B", 3))), Pixels(Text("A?B")));
 }
 
+// Boxes one pixel wide or high are a line of pixels; empty and inverted boxes draw nothing.
+TEST(Canvas, ThinAndEmptyBoxes) {
+  const struct {
+    TRect box;
+    TRect ink;
+  } cases[] = {
+      {{5, 5, 6, 10}, {5, 5, 6, 10}},
+      {{5, 5, 12, 6}, {5, 5, 12, 6}},
+      {{5, 5, 5, 10}, {}},
+      {{8, 8, 4, 12}, {}},
+      {{8, 8, 12, 4}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.box.Left << "," << c.box.Top << "," << c.box.Right
+                                      << "," << c.box.Bottom);
+    const TRect b = c.box;
+    EXPECT_EQ(Ink(Drawn(20, 20, [&](Canvas& canvas) {
+                canvas.SetPenColour(kWhite);
+                canvas.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
+              })),
+              c.ink);
+    if (c.ink == TRect{}) {
+      EXPECT_EQ(Ink(Drawn(20, 20, [&](Canvas& canvas) {
+                  canvas.SetPenColour(kWhite);
+                  canvas.Ellipse(b.Left, b.Top, b.Right, b.Bottom);
+                })),
+                TRect{});
+    }
+  }
+}
+
+// Sizes out of all reason are brought into range (1 to 400 points) instead of asking for no
+// glyphs or enormous ones.
+TEST(Canvas, StrayFontSizesAreBroughtIntoRange) {
+  EXPECT_EQ(Pixels(Text("W", 0)), Pixels(Text("W", 1)));
+  EXPECT_EQ(Pixels(Text("W", -12)), Pixels(Text("W", 1)));
+  EXPECT_EQ(Pixels(Text("W", 100000, 0, -300)), Pixels(Text("W", 400, 0, -300)));
+  EXPECT_NE(Ink(Text("W", 100000, 0, -300)), TRect{});
+}
+
 // Canvas drawing and copies see each other's pixels on both sides of the canvas's use.
 TEST(Canvas, BlitsAndTheCanvasShareThePixels) {
   Surface s = FilledSurface(20, 20, 0);
