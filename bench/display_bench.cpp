@@ -72,8 +72,7 @@ void BM_BlitFast8x8Keyed(benchmark::State& state) {
   const Surface stars = Sheet(48, 32);
   int i = 0;
   Measure(state, [&] {
-    BlitFast(back, (i * 37) % 632, (i * 53) % 472, stars, XYWH(8 * (i % 6), 0, 8, 8),
-             Copy::kKeyed);
+    BlitFast(back, (i * 37) % 632, (i * 53) % 472, stars, XYWH(8 * (i % 6), 0, 8, 8), Copy::kKeyed);
     ++i;
   });
 }
@@ -110,8 +109,7 @@ void BM_DrawRotated(benchmark::State& state) {
   const Surface sheet = Sheet(64, 384);
   int angle = 0;
   Measure(state, [&] {
-    DrawRotated(back, 320, 240, size, size, XYWH(0, 0, size, size), sheet, 0.5, 0.5, true,
-                angle);
+    DrawRotated(back, 320, 240, size, size, XYWH(0, 0, size, size), sheet, 0.5, 0.5, true, angle);
     angle = (angle + 7) & 255;
   });
 }

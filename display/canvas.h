@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <memory>
 #include <span>
 #include <string_view>
 

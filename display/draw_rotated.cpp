@@ -31,10 +31,14 @@ struct Turn {
 // Quarter turns are exact, so they draw the picture pixel for pixel.
 Turn TurnOf(int angle) {
   switch (const int a = ((angle % 256) + 256) % 256) {
-    case 0: return {1, 0};
-    case 64: return {0, 1};
-    case 128: return {-1, 0};
-    case 192: return {0, -1};
+    case 0:
+      return {1, 0};
+    case 64:
+      return {0, 1};
+    case 128:
+      return {-1, 0};
+    case 192:
+      return {0, -1};
     default: {
       const double t = a * (2 * std::numbers::pi / 256);
       return {std::cos(t), std::sin(t)};
@@ -51,9 +55,14 @@ struct Axis {
   int64_t fixed_step, fixed_lo, fixed_hi;
 
   Axis(double start_, double per_row_, double step_, double lo_, double hi_)
-      : start(start_), per_row(per_row_), step(step_), lo(lo_), hi(hi_),
+      : start(start_),
+        per_row(per_row_),
+        step(step_),
+        lo(lo_),
+        hi(hi_),
         per_step(step_ == 0 ? 0 : 1 / step_),
-        fixed_step(ToFixed(step_, kMaxStep)), fixed_lo(ToFixed(lo_, kMaxPosition)),
+        fixed_step(ToFixed(step_, kMaxStep)),
+        fixed_lo(ToFixed(lo_, kMaxPosition)),
         fixed_hi(ToFixed(hi_, kMaxPosition)) {}
 
   double RowStart(int row) const { return start + row * per_row; }
@@ -110,8 +119,7 @@ void CopySpan(uint16_t* d, const RowMap& m, int first, int last, const uint16_t*
 }  // namespace
 
 void DrawRotated(Surface& dst, int x, int y, int width, int height, const TRect& src_rect,
-                 const Surface& src, double pivot_x, double pivot_y, bool transparent,
-                 int angle) {
+                 const Surface& src, double pivot_x, double pivot_y, bool transparent, int angle) {
   const int64_t sw = int64_t{src_rect.Right} - src_rect.Left;
   const int64_t sh = int64_t{src_rect.Bottom} - src_rect.Top;
   if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return;
@@ -161,8 +169,8 @@ void DrawRotated(Surface& dst, int x, int y, int width, int height, const TRect&
     double last = columns;
     ax.Narrow(xs, first, last);
     ay.Narrow(ys, first, last);
-    const RowMap m{ToFixed(xs, kMaxPosition), ax.fixed_step, ToFixed(ys, kMaxPosition),
-                   ay.fixed_step, ax, ay};
+    const RowMap m{
+        ToFixed(xs, kMaxPosition), ax.fixed_step, ToFixed(ys, kMaxPosition), ay.fixed_step, ax, ay};
     // Settle the ends of [a, b) with the exact test; the columns inside form one run.
     int a = CeilColumn(first, columns);
     int b = std::max(a, CeilColumn(last, columns));

@@ -104,8 +104,8 @@ TEST(Canvas, EllipseTouchesEverySideOfItsBoxAndStaysInside) {
   const struct {
     TRect box;
     int pen;
-  } cases[] = {{{10, 12, 30, 26}, 1}, {{4, 4, 68, 68}, 1}, {{20, 20, 25, 25}, 1},
-               {{8, 8, 40, 30}, 2}};
+  } cases[] = {
+      {{10, 12, 30, 26}, 1}, {{4, 4, 68, 68}, 1}, {{20, 20, 25, 25}, 1}, {{8, 8, 40, 30}, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.box.Left << "," << c.box.Top << " pen " << c.pen);
     const Surface s = Drawn(80, 80, [&](Canvas& canvas) {
@@ -210,19 +210,21 @@ TEST(Canvas, ThinAndEmptyBoxes) {
       {{8, 8, 12, 4}, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.box.Left << "," << c.box.Top << "," << c.box.Right
-                                      << "," << c.box.Bottom);
+    SCOPED_TRACE(::testing::Message()
+                 << c.box.Left << "," << c.box.Top << "," << c.box.Right << "," << c.box.Bottom);
     const TRect b = c.box;
-    EXPECT_EQ(Ink(Drawn(20, 20, [&](Canvas& canvas) {
-                canvas.SetPenColour(kWhite);
-                canvas.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
-              })),
+    EXPECT_EQ(Ink(Drawn(20, 20,
+                        [&](Canvas& canvas) {
+                          canvas.SetPenColour(kWhite);
+                          canvas.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
+                        })),
               c.ink);
     if (c.ink == TRect{}) {
-      EXPECT_EQ(Ink(Drawn(20, 20, [&](Canvas& canvas) {
-                  canvas.SetPenColour(kWhite);
-                  canvas.Ellipse(b.Left, b.Top, b.Right, b.Bottom);
-                })),
+      EXPECT_EQ(Ink(Drawn(20, 20,
+                          [&](Canvas& canvas) {
+                            canvas.SetPenColour(kWhite);
+                            canvas.Ellipse(b.Left, b.Top, b.Right, b.Bottom);
+                          })),
                 TRect{});
     }
   }

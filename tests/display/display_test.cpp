@@ -19,11 +19,10 @@ using testing::Pixels;
 
 // Every picture the surfaces and the menu atlas are made of, the first two found by position.
 const char* const kNames[] = {
-    "player ships", "stars",  "shipgr",    "shield", "godmode",  "funken",  "firstaid",
-    "beamer",       "Schwaden", "Rocket",  "alien",  "blitz",    "cursor",  "icons",
-    "buttons",      "explosion", "radar",  "speedo", "asteroid", "rakete",  "sterndi",
-    "Leuchte",      "funky",  "digi",      "table",  "menbutt",  "menbutt2", "skala",
-    "title"};
+    "player ships", "stars",   "shipgr",   "shield", "godmode", "funken",  "firstaid", "beamer",
+    "Schwaden",     "Rocket",  "alien",    "blitz",  "cursor",  "icons",   "buttons",  "explosion",
+    "radar",        "speedo",  "asteroid", "rakete", "sterndi", "Leuchte", "funky",    "digi",
+    "table",        "menbutt", "menbutt2", "skala",  "title"};
 
 Rgb ColourOf(std::string_view name) {
   for (std::size_t i = 0; i < std::size(kNames); ++i)
@@ -68,16 +67,15 @@ TEST_F(DisplayTest, FillsTheSurfacesInSlotOrder) {
   const struct {
     int w, h;
     const char* name;
-  } slots[] = {
-      {640, 480, nullptr},    {64, 384, "player ships"}, {160, 960, "shipgr"},
-      {48, 32, "stars"},      {512, 384, "shield"},      {320, 64, "godmode"},
-      {288, 64, "firstaid"},  {480, 120, "beamer"},      {192, 32, "Schwaden"},
-      {480, 32, "Rocket"},    {320, 320, "alien"},       {256, 64, "blitz"},
-      {32, 32, "cursor"},     {384, 128, "icons"},       {250, 528, "buttons"},
-      {1408, 128, "explosion"}, {216, 216, "radar"},     {128, 64, "speedo"},
-      {2000, 100, "asteroid"}, {64, 16, "rakete"},       {168, 24, "sterndi"},
-      {160, 64, "Leuchte"},   {352, 32, "funky"},        {220, 64, "digi"},
-      {484, 80, "table"}};
+  } slots[] = {{640, 480, nullptr},      {64, 384, "player ships"}, {160, 960, "shipgr"},
+               {48, 32, "stars"},        {512, 384, "shield"},      {320, 64, "godmode"},
+               {288, 64, "firstaid"},    {480, 120, "beamer"},      {192, 32, "Schwaden"},
+               {480, 32, "Rocket"},      {320, 320, "alien"},       {256, 64, "blitz"},
+               {32, 32, "cursor"},       {384, 128, "icons"},       {250, 528, "buttons"},
+               {1408, 128, "explosion"}, {216, 216, "radar"},       {128, 64, "speedo"},
+               {2000, 100, "asteroid"},  {64, 16, "rakete"},        {168, 24, "sterndi"},
+               {160, 64, "Leuchte"},     {352, 32, "funky"},        {220, 64, "digi"},
+               {484, 80, "table"}};
   for (int n = 1; n <= 25; ++n) {
     SCOPED_TRACE(n);
     const auto& slot = slots[n - 1];
@@ -97,9 +95,9 @@ TEST_F(DisplayTest, TheMenuAtlasReplacesTheIntroCanvasUntilTheNextRestore) {
   display.DXDraw1RestoreSurface(pictures);
   FillSurface(display.MenuSurface, 0xFFFF);  // the intro draws on it
   display.MakeMenuAtlas(pictures);
-  ExpectContent(display.MenuSurface, 480, 880,
-                {{"menbutt", {0, 0}}, {"menbutt2", {0, 300}}, {"skala", {0, 600}},
-                 {"title", {0, 700}}});
+  ExpectContent(
+      display.MenuSurface, 480, 880,
+      {{"menbutt", {0, 0}}, {"menbutt2", {0, 300}}, {"skala", {0, 600}}, {"title", {0, 700}}});
   display.DXDraw1RestoreSurface(pictures);
   ExpectContent(display.MenuSurface, 640, 480, {});
 }

@@ -25,9 +25,7 @@ Surface Rotated(int x, int y, int w, int h, const TRect& rect, const Surface& sr
 TEST(DrawRotated, WholeTurnsAreAKeyedCopyPlacedByThePivot) {
   const Surface sheet = NumberedSurface(40, 24, /*holes=*/true);
   const TRect sprite = XYWH(8, 4, 16, 12);
-  const struct {
-    double px, py;
-  } pivots[] = {{0.5, 0.5}, {0, 0}, {0.25, 0.75}, {1, 1}};
+  const struct { double px, py; } pivots[] = {{0.5, 0.5}, {0, 0}, {0.25, 0.75}, {1, 1}};
   for (const auto& p : pivots) {
     const int left = 30 - static_cast<int>(p.px * 16);
     const int top = 20 - static_cast<int>(p.py * 12);
@@ -60,7 +58,8 @@ TEST(DrawRotated, QuarterTurnsAreExactAndClockwise) {
     Surface want = FilledSurface(64, 64, kBackground);
     for (int sy = 0; sy < 4; ++sy)
       for (int sx = 0; sx < 8; ++sx)
-        if (src.at(sx, sy)) want.row(t.top + t.row(sx, sy))[t.left + t.col(sx, sy)] = src.at(sx, sy);
+        if (src.at(sx, sy))
+          want.row(t.top + t.row(sx, sy))[t.left + t.col(sx, sy)] = src.at(sx, sy);
     for (const int angle : t.angles) {
       SCOPED_TRACE(angle);
       EXPECT_EQ(Pixels(Rotated(20, 20, 8, 4, XYWH(0, 0, 8, 4), src, 0.5, 0.5, true, angle)),
@@ -130,12 +129,12 @@ TEST(DrawRotated, ClipsToTheDestination) {
   const Surface src = NumberedSurface(16, 16, /*holes=*/true);
   const struct {
     int x, y, angle, shift;
-  } places[] = {{58, 30, 20, 0},   {30, 60, 20, 0},   {62, 62, 200, 0}, {2, 30, 64, 60},
-                {30, 2, 64, 60},   {1, 1, 192, 60},   {-10, 5, 128, 60}};
+  } places[] = {{58, 30, 20, 0}, {30, 60, 20, 0}, {62, 62, 200, 0}, {2, 30, 64, 60},
+                {30, 2, 64, 60}, {1, 1, 192, 60}, {-10, 5, 128, 60}};
   for (const auto p : places) {
     SCOPED_TRACE(::testing::Message() << p.x << "," << p.y << " angle " << p.angle);
-    const Surface part = Rotated(p.x, p.y, 32, 32, XYWH(0, 0, 16, 16), src, 0.5, 0.5, true,
-                                 p.angle);
+    const Surface part =
+        Rotated(p.x, p.y, 32, 32, XYWH(0, 0, 16, 16), src, 0.5, 0.5, true, p.angle);
     const Surface whole = Rotated(p.x + p.shift, p.y + p.shift, 32, 32, XYWH(0, 0, 16, 16), src,
                                   0.5, 0.5, true, p.angle, 140, 140);
     int drawn = 0;

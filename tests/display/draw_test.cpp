@@ -50,8 +50,7 @@ const CopyCase kCopyCases[] = {
     {"out at the top", 10, -3, XYWH(0, 0, 16, 16), {}, {10, 0, 26, 13}},
     {"out at the bottom", 10, 40, XYWH(0, 0, 16, 16), {}, {10, 40, 26, 48}},
     {"source rectangle past the source's right", 0, 0, XYWH(24, 0, 16, 16), {}, {0, 0, 8, 16}},
-    {"source rectangle before the source's left", 10, 10, XYWH(-4, 0, 8, 8), {},
-     {14, 10, 18, 18}},
+    {"source rectangle before the source's left", 10, 10, XYWH(-4, 0, 8, 8), {}, {14, 10, 18, 18}},
     {"source rectangle wholly outside", 0, 0, XYWH(40, 40, 8, 8), {}, {}},
     {"wholly off the destination", 100, 100, XYWH(0, 0, 8, 8), {}, {}},
     {"empty rectangle", 5, 5, XYWH(0, 0, 0, 5), {}, {}},
@@ -150,11 +149,8 @@ TEST(Draw, DrawStretchedTakesTheNearestSourcePixel) {
     int from, to;
     std::vector<int> picks;
   } cases[] = {
-      {4, 8, {0, 0, 1, 1, 2, 2, 3, 3}},
-      {4, 2, {1, 3}},
-      {3, 5, {0, 0, 1, 2, 2}},
-      {5, 5, {0, 1, 2, 3, 4}},
-      {8, 1, {4}},
+      {4, 8, {0, 0, 1, 1, 2, 2, 3, 3}}, {4, 2, {1, 3}}, {3, 5, {0, 0, 1, 2, 2}},
+      {5, 5, {0, 1, 2, 3, 4}},          {8, 1, {4}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);

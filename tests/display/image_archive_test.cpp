@@ -96,11 +96,13 @@ TEST(ImageArchive, EveryFailureNamesTheFileAndTheImage) {
     std::vector<std::string> named;
   } cases[] = {
       {"not an archive", wrong_magic, {"pic.dxg"}},
-      {"cut short", std::vector<uint8_t>(wrong_magic.begin(), wrong_magic.begin() + 20),
+      {"cut short",
+       std::vector<uint8_t>(wrong_magic.begin(), wrong_magic.begin() + 20),
        {"pic.dxg"}},
       {"empty picture", WithPng({}), {"pic.dxg", "\"radar\""}},
-      {"not a PNG", WithPng({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                             20, 21, 22, 23, 24, 25}),
+      {"not a PNG",
+       WithPng({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}),
        {"pic.dxg", "\"radar\""}},
       {"PNG cut short",
        WithPng(std::vector<uint8_t>(good_png.begin(), good_png.begin() + good_png.size() / 2)),
@@ -149,12 +151,13 @@ TEST(ImageArchive, MissingImagesNameTheFileAndTheImage) {
 // every pixel when it is not; it clips like DrawImage.
 TEST(ImageArchive, LoadImageIntoUsesTheImagesFlagAndColour) {
   ImageArchive archive;
-  archive.Load(MakeImageArchive({{"red keyed",
-                                  MakePng(2, 1, [](int x, int) { return x ? 0xFFFF0000u : 0xFF00FF00u; }),
-                                  true, 0xFF0000},
-                                 {"black opaque", OneColourPng(2, 1, 0), false, 0},
-                                 {"black keyed", OneColourPng(2, 1, 0), true, 0}}),
-               "pic.dxg");
+  archive.Load(
+      MakeImageArchive(
+          {{"red keyed", MakePng(2, 1, [](int x, int) { return x ? 0xFFFF0000u : 0xFF00FF00u; }),
+            true, 0xFF0000},
+           {"black opaque", OneColourPng(2, 1, 0), false, 0},
+           {"black keyed", OneColourPng(2, 1, 0), true, 0}}),
+      "pic.dxg");
   Surface s = FilledSurface(3, 3, 0x1234);
   LoadImageInto(s, 0, 0, archive.Find("red keyed"));
   LoadImageInto(s, 0, 1, archive.Find("black opaque"));
