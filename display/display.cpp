@@ -119,6 +119,10 @@ void Display::DXDraw1Finalize() {
 
 bool Display::CanDraw() const { return initialised_ && platform_.CanDraw(); }
 
-void Display::Present() { platform_.Present(BackBuffer.data(), BackBuffer.stride()); }
+void Display::Present() {
+  // Before initialisation or after finalisation there is no frame to hand over.
+  if (BackBuffer.width() < kScreenWidth || BackBuffer.height() < kScreenHeight) return;
+  platform_.Present(BackBuffer.data(), BackBuffer.stride());
+}
 
 }  // namespace qlm

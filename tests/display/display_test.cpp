@@ -144,6 +144,8 @@ TEST_F(DisplayTest, DrawsOnlyWhileInitialisedAndThePlatformCan) {
 }
 
 TEST_F(DisplayTest, PresentHandsOverTheBackBuffer) {
+  display.Present();  // nothing to hand over yet
+  EXPECT_EQ(platform.presented_frames(), 0);
   display.DXDraw1Initialize();
   ASSERT_EQ(display.BackBuffer.width(), 640);
   ASSERT_EQ(display.BackBuffer.height(), 480);
@@ -153,6 +155,9 @@ TEST_F(DisplayTest, PresentHandsOverTheBackBuffer) {
   ASSERT_EQ(platform.LastFrame().size(), 640u * 480u);
   EXPECT_EQ(platform.LastFrame().front(), 1);
   EXPECT_EQ(platform.LastFrame().back(), 2);
+  EXPECT_EQ(platform.presented_frames(), 1);
+  display.DXDraw1Finalize();
+  display.Present();
   EXPECT_EQ(platform.presented_frames(), 1);
 }
 
