@@ -14,10 +14,13 @@ void SetColour(cairo_t* cr, Rgb c) {
   cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 
+// A pen of width 0 draws one-pixel lines.
+int PenWidth(const CanvasSettings& s) { return std::max(s.pen_width, 1); }
+
 // Lines of odd width run through pixel centres and lines of even width along pixel edges,
 // so that a pen covers whole pixels: a one-pixel outline of (x1, y1, x2, y2) lies on columns
 // x1 and x2 - 1 and rows y1 and y2 - 1.
-double PenOffset(int width) { return width % 2 ? 0.5 : 0.0; }
+double PenOffset(const CanvasSettings& s) { return PenWidth(s) % 2 ? 0.5 : 0.0; }
 
 }  // namespace
 
@@ -92,7 +95,7 @@ void Canvas::Outline(Cairo& c, bool fill) {
     cairo_fill_preserve(c.cr);
   }
   SetColour(c.cr, settings_.pen_colour);
-  cairo_set_line_width(c.cr, std::max(settings_.pen_width, 1));
+  cairo_set_line_width(c.cr, PenWidth(settings_));
   cairo_stroke(c.cr);
 }
 
@@ -121,7 +124,7 @@ void Canvas::TextOut(int x, int y, std::string_view cp1252) {
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   Cairo* c = Bound();
   if (!c || x2 <= x1 || y2 <= y1) return;
-  const double o = PenOffset(std::max(settings_.pen_width, 1));
+  const double o = PenOffset(settings_);
   const double cx = (x1 + x2) / 2.0;
   const double cy = (y1 + y2) / 2.0;
   const double rx = std::max((x2 - x1) / 2.0 - o, 0.0);
@@ -142,7 +145,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   Cairo* c = Bound();
   if (!c || x2 <= x1 || y2 <= y1) return;
-  const double o = PenOffset(std::max(settings_.pen_width, 1));
+  const double o = PenOffset(settings_);
   cairo_t* cr = c->cr;
   if (settings_.brush_solid) {
     SetColour(cr, settings_.brush_colour);
@@ -157,7 +160,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::Polygon(std::span<const TPoint> points) {
   Cairo* c = Bound();
   if (!c || points.size() < 2) return;
-  const double o = PenOffset(std::max(settings_.pen_width, 1));
+  const double o = PenOffset(settings_);
   cairo_new_path(c->cr);
   for (const TPoint& p : points) cairo_line_to(c->cr, p.x + o, p.y + o);
   cairo_close_path(c->cr);
@@ -167,7 +170,7 @@ void Canvas::Polygon(std::span<const TPoint> points) {
 void Canvas::Polyline(std::span<const TPoint> points) {
   Cairo* c = Bound();
   if (!c || points.size() < 2) return;
-  const double o = PenOffset(std::max(settings_.pen_width, 1));
+  const double o = PenOffset(settings_);
   cairo_new_path(c->cr);
   for (const TPoint& p : points) cairo_line_to(c->cr, p.x + o, p.y + o);
   Outline(*c, false);

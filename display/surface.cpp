@@ -21,14 +21,15 @@ Surface::Surface(Surface&& other) noexcept { *this = std::move(other); }
 // has to learn which surface it now belongs to.
 Surface& Surface::operator=(Surface&& other) noexcept {
   if (this == &other) return *this;
+  // The old canvas goes first, while the pixels it was bound to still exist.
+  canvas_ = std::move(other.canvas_);
+  if (canvas_) canvas_->surface_ = this;
   width_ = std::exchange(other.width_, 0);
   height_ = std::exchange(other.height_, 0);
   stride_ = std::exchange(other.stride_, 0);
   pixels_ = std::move(other.pixels_);
   other.pixels_.clear();
   transparent_colour = other.transparent_colour;
-  canvas_ = std::move(other.canvas_);
-  if (canvas_) canvas_->surface_ = this;
   return *this;
 }
 
