@@ -56,7 +56,8 @@ std::vector<ArchiveEntry> ReadArchive(std::span<const uint8_t> bytes, const Arch
 
   std::vector<ArchiveEntry> entries(count);
   for (uint32_t i = 0; i < count; ++i) {
-    const std::string position = "#" + std::to_string(i);
+    std::string position = std::to_string(i);
+    position.insert(position.begin(), '#');
     ArchiveEntry& e = entries[i];
     const uint8_t name_length = in.Take(1, "the name length", position)[0];
     const auto name = in.Take(name_length, "the name", position);

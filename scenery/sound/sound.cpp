@@ -204,7 +204,9 @@ void Sound::PlayWave(int position) {
   if (position < 0 || static_cast<std::size_t>(position) >= impl_->names.size())
     throw GameError(std::string(kArchiveFile) + ": no wave at position " +
                     std::to_string(position));
-  impl_->platform.NoteWavePlayed("#" + std::to_string(position));
+  std::string label = std::to_string(position);
+  label.insert(label.begin(), '#');
+  impl_->platform.NoteWavePlayed(label);
   impl_->WithMixer([position](Mixer& m) { m.Play(position); });
 }
 
