@@ -1,6 +1,7 @@
 #include "display/draw.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace qlm {
@@ -71,6 +72,28 @@ void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, i
   }
 }
 
+// Destination pixel i of a stretch from s pixels to d takes source pixel floor((i + 1/2) s / d):
+// the numerator (2i + 1) s over the denominator 2d, stepped as a whole part and a remainder.
+class NearestSource {
+ public:
+  NearestSource(int64_t s, int64_t d)
+      : value_(s / (2 * d)),
+        rem_(s % (2 * d)),
+        whole_(s / d),
+        part_(2 * s % (2 * d)),
+        den_(2 * d) {}
+  int Next() {
+    const int64_t v = value_;
+    value_ += whole_;
+    rem_ += part_;
+    if (rem_ >= den_) ++value_, rem_ -= den_;
+    return static_cast<int>(v);
+  }
+
+ private:
+  int64_t value_, rem_, whole_, part_, den_;
+};
+
 }  // namespace
 
 void FillSurface(Surface& surface, uint16_t colour) {
@@ -133,27 +156,23 @@ void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, cons
   if (to.empty() || from.empty() || !to.inside(dst) || !from.inside(src)) return;
   const int dw = dst_rect.Right - dst_rect.Left;
   const int dh = dst_rect.Bottom - dst_rect.Top;
-  const int sw = src_rect.Right - src_rect.Left;
-  const int sh = src_rect.Bottom - src_rect.Top;
   const uint16_t key = src.transparent_colour;
-  // Destination pixel i takes source pixel floor((i + 1/2) s / d), stepped in integers: the
-  // numerator (2i + 1) s over the denominator 2d, as a whole part and a remainder.
-  const int64_t col_den = 2 * int64_t{dw};
-  const int64_t col_whole = 2 * int64_t{sw} / col_den;
-  const int64_t col_part = 2 * int64_t{sw} % col_den;
-  const int64_t row_den = 2 * int64_t{dh};
-  int64_t row_num = sh;
-  for (int j = 0; j < dh; ++j, row_num += 2 * int64_t{sh}) {
-    const uint16_t* s = src.row(src_rect.Top + static_cast<int>(row_num / row_den)) + src_rect.Left;
-    uint16_t* d = dst.row(dst_rect.Top + j) + dst_rect.Left;
-    int64_t col = sw / col_den;
-    int64_t rem = sw % col_den;
-    for (int i = 0; i < dw; ++i) {
-      const uint16_t v = s[col];
-      d[i] = v == key ? d[i] : v;
-      col += col_whole;
-      rem += col_part;
-      if (rem >= col_den) ++col, rem -= col_den;
+  // The source columns are worked out once for a strip of the destination, then used for
+  // every row of it.
+  constexpr int kStrip = 64;
+  std::array<int, kStrip> columns;
+  NearestSource column(src_rect.Right - src_rect.Left, dw);
+  for (int first = 0; first < dw; first += kStrip) {
+    const int n = std::min(kStrip, dw - first);
+    for (int i = 0; i < n; ++i) columns[i] = src_rect.Left + column.Next();
+    NearestSource row(src_rect.Bottom - src_rect.Top, dh);
+    for (int j = 0; j < dh; ++j) {
+      const uint16_t* s = src.row(src_rect.Top + row.Next());
+      uint16_t* d = dst.row(dst_rect.Top + j) + dst_rect.Left + first;
+      for (int i = 0; i < n; ++i) {
+        const uint16_t v = s[columns[i]];
+        d[i] = v == key ? d[i] : v;
+      }
     }
   }
 }
