@@ -135,6 +135,7 @@ TEST_F(ArchiveTool, RefusesBadManifestsNamingTheFileAndLine) {
   const Case cases[] = {
       {"image a ../a.png 1 000000\n", "line 1: \"../a.png\" is not a bare file name"},
       {"\nimage a sub/a.png 1 000000\n", "line 2: \"sub/a.png\" is not a bare file name"},
+      {"image ../a a.png 1 000000\n", "line 1: the name \"../a\" cannot be a file name"},
       {"image a a.png 1 000000\nwave b b.wav 2\n", "line 2: images and waves cannot share"},
       {"image a a.png 2 000000\n", "TRANSPARENT must be 0 or 1"},
       {"image a a.png 1 00GG00\n", "six hex digits"},

@@ -79,6 +79,9 @@ Manifest ParseManifest(std::string_view text, std::string_view file_name) {
     entry.name = words[1];
     entry.file = words[2];
     if (entry.name.size() > 255) fail("the name is longer than 255 bytes");
+    // Unpack writes each entry to a file named after it, so the name must stay in its folder.
+    if (!IsBareFileName(entry.name))
+      fail("the name \"" + entry.name + "\" cannot be a file name inside the folder");
     if (!IsBareFileName(entry.file))
       fail("\"" + entry.file + "\" is not a bare file name inside the folder");
     manifest.entries.push_back(std::move(entry));
