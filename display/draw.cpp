@@ -21,8 +21,9 @@ Box ToBox(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 // Eight pixels at a time, the compiler's portable vectors.
 using Pixels8 = uint16_t __attribute__((vector_size(16)));
 
-// A keyed row between different surfaces: whole vectors, the key's lanes keeping what the
-// destination had, then the pixels left over.
+// A keyed row, front to back: whole vectors, the key's lanes keeping what the destination
+// had, then the pixels left over. Each vector is read before it is written, so a copy to an
+// earlier place in the same row is safe too.
 void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   int i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -38,35 +39,22 @@ void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
 }
 
 // Copies a w x h block that is known to lie inside both surfaces. Within one surface the
-// block is walked pixel by pixel from its end when the destination lies after the source, as
-// memmove does, so overlapping copies read every pixel before it is overwritten.
+// block is walked from its end when the destination lies after the source, as memmove does,
+// so overlapping copies read every pixel before it is overwritten.
 void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, int w, int h,
                bool keyed, uint16_t key) {
   if (w <= 0 || h <= 0) return;
-  const auto row_bytes = static_cast<std::size_t>(w) * sizeof(uint16_t);
-  if (&dst != &src) {
-    for (int r = 0; r < h; ++r) {
-      uint16_t* d = dst.row(y + r) + x;
-      const uint16_t* s = src.row(sy + r) + sx;
-      if (keyed)
-        CopyRowKeyed(d, s, w, key);
-      else
-        std::memcpy(d, s, row_bytes);
-    }
-    return;
-  }
-  const bool backwards = dst.row(y) + x > src.row(sy) + sx;
+  const bool backwards = &dst == &src && dst.row(y) + x > src.row(sy) + sx;
   for (int k = 0; k < h; ++k) {
     const int r = backwards ? h - 1 - k : k;
     uint16_t* d = dst.row(y + r) + x;
     const uint16_t* s = src.row(sy + r) + sx;
     if (!keyed) {
-      std::memmove(d, s, row_bytes);
-    } else if (backwards) {
-      for (int i = w - 1; i >= 0; --i)
-        if (const uint16_t v = s[i]; v != key) d[i] = v;
+      std::memmove(d, s, static_cast<std::size_t>(w) * sizeof(uint16_t));
+    } else if (!backwards) {
+      CopyRowKeyed(d, s, w, key);
     } else {
-      for (int i = 0; i < w; ++i)
+      for (int i = w - 1; i >= 0; --i)
         if (const uint16_t v = s[i]; v != key) d[i] = v;
     }
   }
