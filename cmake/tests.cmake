@@ -19,7 +19,7 @@ foreach(folder core display combat scenery frontend platform tools)
     endif()
     add_dependencies(test_${folder} data)
     gtest_discover_tests(test_${folder}
-      PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}"
+      PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}" TIMEOUT 120
       DISCOVERY_TIMEOUT 60)
   endif()
 endforeach()
@@ -30,5 +30,5 @@ foreach(script ${QLM_SIM_SCRIPTS})
   add_test(NAME sim/${name}
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/run-sim-script.sh $<TARGET_FILE:quillomar-sim>
             ${QLM_DATA_DIR} ${script})
-  set_tests_properties(sim/${name} PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}")
+  set_tests_properties(sim/${name} PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}" TIMEOUT 120)
 endforeach()

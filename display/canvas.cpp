@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "display/canvas_font.h"
@@ -167,9 +168,36 @@ void Canvas::Polygon(std::span<const TPoint> points) {
   Outline(*c, true);
 }
 
+// One-pixel lines are stepped straight into the pixels: cairo's stroker allocates for every
+// line, and the lightning draws five polylines in every other frame of flight.
+void Canvas::ThinPolyline(Cairo& c, std::span<const TPoint> points) {
+  cairo_surface_flush(c.surface);
+  const uint16_t colour = ToRgb565(settings_.pen_colour);
+  Surface& s = *surface_;
+  auto plot = [&](int x, int y) {
+    if (x >= 0 && y >= 0 && x < s.width() && y < s.height()) s.row(y)[x] = colour;
+  };
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    int x = points[i - 1].x, y = points[i - 1].y;
+    const int x2 = points[i].x, y2 = points[i].y;
+    const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+    const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+      plot(x, y);
+      if (x == x2 && y == y2) break;
+      const int twice = 2 * error;
+      if (twice >= dy) error += dy, x += sx;
+      if (twice <= dx) error += dx, y += sy;
+    }
+  }
+  cairo_surface_mark_dirty(c.surface);
+}
+
 void Canvas::Polyline(std::span<const TPoint> points) {
   Cairo* c = Bound();
   if (!c || points.size() < 2) return;
+  if (PenWidth(settings_) == 1) return ThinPolyline(*c, points);
   const double o = PenOffset(settings_);
   cairo_new_path(c->cr);
   for (const TPoint& p : points) cairo_line_to(c->cr, p.x + o, p.y + o);

@@ -57,6 +57,7 @@ class Canvas {
   struct Cairo;
   Cairo* Bound();
   void Outline(Cairo& cairo, bool fill);
+  void ThinPolyline(Cairo& cairo, std::span<const TPoint> points);
 
   Surface* surface_;
   CanvasSettings settings_;

@@ -153,6 +153,35 @@ TEST(Canvas, PolylineRunsFromTheFirstPointToTheLast) {
   EXPECT_EQ(Ink(Drawn(8, 8, [&](Canvas& c) { c.Polyline(std::span(bolt, 1)); })), TRect{});
 }
 
+// One-pixel lines in every direction, steep and shallow, end on their points and leave no
+// gap; lines off the surface are cut, not wrapped.
+TEST(Canvas, OnePixelLinesRunUnbrokenInEveryDirection) {
+  const TPoint centre{20, 20};
+  const TPoint ends[] = {{39, 20}, {39, 27}, {33, 39}, {20, 39}, {7, 39}, {1, 26},
+                         {0, 20}, {2, 5},   {12, 0},  {20, 0},  {31, 1}, {39, 11}};
+  for (const TPoint end : ends) {
+    const TPoint line[] = {centre, end};
+    const Surface s = Drawn(40, 40, [&](Canvas& c) {
+      c.SetPenWidth(0);
+      c.SetPenColour(kWhite);
+      c.Polyline(line);
+    });
+    EXPECT_NE(s.at(end.x, end.y), 0) << end.x << "," << end.y;
+    // Every step of the line moves to one of the eight neighbours.
+    const int steps = std::max(std::abs(end.x - centre.x), std::abs(end.y - centre.y));
+    int lit = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) lit += s.at(x, y) != 0;
+    EXPECT_EQ(lit, steps + 1) << end.x << "," << end.y;
+  }
+  const TPoint off[] = {{-50, 5}, {60, 5}};
+  const Surface cut = Drawn(40, 40, [&](Canvas& c) {
+    c.SetPenColour(kWhite);
+    c.Polyline(off);
+  });
+  EXPECT_EQ(Ink(cut), (TRect{0, 5, 40, 6}));
+}
+
 Surface Text(std::string_view text, int points = 24, int x = 10, int y = 20) {
   return Drawn(400, 100, [&](Canvas& c) {
     c.SetFontColour(kWhite);
