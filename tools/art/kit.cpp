@@ -82,11 +82,16 @@ void SetColour(cairo_t* cr, Colour c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
-void Glow(cairo_t* cr, double x, double y, double radius, Colour c, double alpha) {
+namespace {
+
+// A soft round blob in c: `alpha` at the centre, `mid_alpha` at `mid` of the radius, clear
+// at the rim.
+void RadialBlob(cairo_t* cr, double x, double y, double radius, Colour c, double alpha,
+                double mid, double mid_alpha) {
   if (radius <= 0) return;
   cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
   cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, c.r, c.g, c.b, alpha * 0.45);
+  cairo_pattern_add_color_stop_rgba(p, mid, c.r, c.g, c.b, mid_alpha);
   cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
   cairo_save(cr);
   cairo_set_source(cr, p);
@@ -96,18 +101,14 @@ void Glow(cairo_t* cr, double x, double y, double radius, Colour c, double alpha
   cairo_pattern_destroy(p);
 }
 
+}  // namespace
+
+void Glow(cairo_t* cr, double x, double y, double radius, Colour c, double alpha) {
+  RadialBlob(cr, x, y, radius, c, alpha, 0.35, alpha * 0.45);
+}
+
 void Puff(cairo_t* cr, double x, double y, double radius, Colour c, double alpha) {
-  if (radius <= 0) return;
-  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, alpha * 0.8);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_save(cr);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, x, y, radius, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_restore(cr);
-  cairo_pattern_destroy(p);
+  RadialBlob(cr, x, y, radius, c, alpha, 0.6, alpha * 0.8);
 }
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
