@@ -98,12 +98,12 @@ void SdlPlatform::Run(InputSink& sink) {
   uint32_t next_tick = SDL_GetTicks();
   while (!s.quit) {
     if (g_close_signal.exchange(false)) sink.CloseRequested();
-    // Sleep until the next tick, or until an event comes; without the focus no tick is due,
-    // but the loop still wakes now and then to notice a signal.
-    const uint32_t now = SDL_GetTicks();
-    const int32_t until_tick = static_cast<int32_t>(next_tick - now);
+    // Sleep until the next tick, or until an event comes; without the focus, or minimised, no
+    // tick is due, but the loop still wakes now and then to notice a signal.
+    const bool ticking = s.focused && !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED);
+    const int32_t until_tick = static_cast<int32_t>(next_tick - SDL_GetTicks());
     SDL_Event event;
-    const int timeout = s.focused ? std::max<int32_t>(until_tick, 0) : 100;
+    const int timeout = ticking ? std::max<int32_t>(until_tick, 0) : 100;
     if (SDL_WaitEventTimeout(&event, timeout)) {
       do {
         switch (event.type) {
@@ -146,8 +146,7 @@ void SdlPlatform::Run(InputSink& sink) {
         }
       } while (!s.quit && SDL_PollEvent(&event));
     }
-    if (s.quit || !s.focused) continue;
-    if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) continue;
+    if (s.quit || !ticking || !s.focused) continue;
     const uint32_t after = SDL_GetTicks();
     if (static_cast<int32_t>(after - next_tick) >= 0) {
       sink.Tick();
