@@ -54,24 +54,22 @@ Manifest ParseManifest(std::string_view text, std::string_view file_name) {
     const auto words = Words(line);
     if (words.empty() || words[0].front() == '#') continue;
 
-    ManifestKind kind;
+    if (words[0] != "image" && words[0] != "wave")
+      fail("unknown entry kind \"" + std::string(words[0]) + "\"");
+    const ManifestKind kind = words[0] == "image" ? ManifestKind::kImage : ManifestKind::kWave;
     ManifestEntry entry;
-    if (words[0] == "image") {
-      kind = ManifestKind::kImage;
+    if (kind == ManifestKind::kImage) {
       uint32_t flag = 0;
       if (words.size() != 5) fail("expected: image NAME FILE TRANSPARENT RRGGBB");
       if (!ParseNumber(words[3], 10, 1, flag)) fail("TRANSPARENT must be 0 or 1");
       if (words[4].size() != 6 || !ParseNumber(words[4], 16, 0xFFFFFF, entry.colour))
         fail("the colour must be six hex digits RRGGBB");
       entry.transparent = flag == 1;
-    } else if (words[0] == "wave") {
-      kind = ManifestKind::kWave;
+    } else {
       uint32_t copies = 0;
       if (words.size() != 4) fail("expected: wave NAME FILE COPIES");
       if (!ParseNumber(words[3], 10, 255, copies)) fail("COPIES must be a number 0..255");
       entry.copies = static_cast<uint8_t>(copies);
-    } else {
-      fail("unknown entry kind \"" + std::string(words[0]) + "\"");
     }
     if (kind_known && kind != manifest.kind) fail("images and waves cannot share an archive");
     manifest.kind = kind;
