@@ -5,9 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 zlib1g-dev
+  libsdl2-dev libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3
 )
 
 missing=()
