@@ -7,43 +7,12 @@
 
 #include "display/canvas.h"
 #include "frontend/mission.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/in_flight_fixture.h"
 
 namespace qlm {
 namespace {
 
-// A launched type-0 ship with a full shield in the middle of an empty arena: the aliens and
-// asteroids are parked in the far corner, the stations out of reach.
-struct InFlightTest : ::testing::Test {
-  InFlightTest() {
-    World& w = world();
-    w.GameState = kInFlight;
-    w.MissionMode = 2;
-    w.ShipX = w.ShipY = 5000;
-    w.ShipHeading = 1.0;
-    w.LaserLevel = 1;
-    w.Shield = 60;
-    w.FireInterval = 10;
-    for (TAlien& alien : w.Aliens) alien = {.Kind = 0, .X = 9000, .Y = 9000};
-    for (TAsteroid& asteroid : w.Asteroids) asteroid = {.X = 9000, .Y = 9000};
-    for (Point16& beamer : w.Beamers) beamer = {1000, 1000};
-    game.platform.TakePlayedWaves();
-  }
-  World& world() { return game.world(); }
-  void Frame() {
-    game.platform.AdvanceFrame();
-    ++world().FrameCount;
-    InFlightFrame(world(), services);
-  }
-  // The launch took the start time `elapsed` milliseconds before the next frame's clock.
-  void LaunchedAgo(uint32_t elapsed) {
-    const uint32_t next_frame = game.platform.Ticks() + HeadlessPlatform::kFrameMs;
-    world().MissionStartTicks = static_cast<int32_t>(next_frame - elapsed);
-  }
-
-  testing::GameFixture game;
-  Services services = game.services();
-};
+using testing::InFlightTest;
 
 TEST_F(InFlightTest, MissionChecksEndTheTimedAndTheKillingMissions) {
   struct Case {
@@ -79,37 +48,6 @@ TEST_F(InFlightTest, MissionTimeIsRightAcrossAWrapOfTheTickCount) {
   LaunchedAgo(180000);
   Frame();
   EXPECT_EQ(world().GameState, kResults);
-}
-
-TEST_F(InFlightTest, EndMissionPlaysAnExplosionStopsTheHumAndEndsOnce) {
-  world().SfxOn = 1;
-  services.sound.EngineStream().Start();
-  EndMission(world(), services, false);
-  EXPECT_EQ(world().GameState, kResults);
-  EXPECT_EQ(world().MissionCompleted, 0);
-  const std::vector<std::string> played = game.platform.TakePlayedWaves();
-  ASSERT_EQ(played.size(), 1u);
-  EXPECT_TRUE(played[0] == "#11" || played[0] == "#12" || played[0] == "#13" ||
-              played[0] == "#14")
-      << played[0];
-  if (const auto engine = services.sound.EngineStream().State()) {
-    EXPECT_FALSE(engine->playing);
-  }
-
-  const World ended = world();
-  EndMission(world(), services, true);  // a second trigger: nothing at all
-  EXPECT_EQ(world(), ended);
-  EXPECT_TRUE(game.platform.TakePlayedWaves().empty());
-}
-
-TEST_F(InFlightTest, EndMissionWithoutSoundEffectsIsSilentAndRecordsTheOutcome) {
-  world().SfxOn = 0;
-  const uint64_t seed = world().RandSeed;
-  EndMission(world(), services, true);
-  EXPECT_EQ(world().GameState, kResults);
-  EXPECT_EQ(world().MissionCompleted, 1);
-  EXPECT_EQ(world().RandSeed, seed) << "no random number without sound";
-  EXPECT_TRUE(game.platform.TakePlayedWaves().empty());
 }
 
 TEST_F(InFlightTest, ASalvoFliesItsFirstStepInTheFrameThatFiresIt) {

@@ -1,0 +1,44 @@
+// A launched ship in an empty arena, for tests of the in-flight frame and of what it calls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/in_flight_frame.h"
+#include "tests/support/game_fixture.h"
+
+namespace qlm::testing {
+
+// A launched type-0 ship with a full shield in the middle of an empty arena: the aliens and
+// asteroids are parked in the far corner, the stations out of reach.
+struct InFlightTest : ::testing::Test {
+  InFlightTest() {
+    World& w = world();
+    w.GameState = kInFlight;
+    w.MissionMode = 2;
+    w.ShipX = w.ShipY = 5000;
+    w.ShipHeading = 1.0;
+    w.LaserLevel = 1;
+    w.Shield = 60;
+    w.FireInterval = 10;
+    for (TAlien& alien : w.Aliens) alien = {.Kind = 0, .X = 9000, .Y = 9000};
+    for (TAsteroid& asteroid : w.Asteroids) asteroid = {.X = 9000, .Y = 9000};
+    for (Point16& beamer : w.Beamers) beamer = {1000, 1000};
+    game.platform.TakePlayedWaves();
+  }
+  World& world() { return game.world(); }
+  void Frame() {
+    game.platform.AdvanceFrame();
+    ++world().FrameCount;
+    InFlightFrame(world(), services);
+  }
+  // The launch took the start time `elapsed` milliseconds before the next frame's clock.
+  void LaunchedAgo(uint32_t elapsed) {
+    const uint32_t next_frame = game.platform.Ticks() + HeadlessPlatform::kFrameMs;
+    world().MissionStartTicks = static_cast<int32_t>(next_frame - elapsed);
+  }
+
+  GameFixture game;
+  Services services = game.services();
+};
+
+}  // namespace qlm::testing
