@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "tests/support/game_fixture.h"
@@ -68,6 +69,23 @@ TEST(SimScript, QuitClosesTheFormAndIgnoresTheRest) {
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out, "{\"event\": \"closed\", \"FrameCount\": 2}\n");
   EXPECT_TRUE(game.form.closed());
+}
+
+TEST(SimScript, ShotWritesTheLastFrameAsAPng) {
+  GameFixture game;
+  EXPECT_EQ(RunText(game, "shot before.png\n").code, 2) << "no frame yet";
+  const std::string file = testing::MakeTempDir() + "/frame.png";
+  ASSERT_EQ(RunText(game, "frames 1\nshot " + file + "\n").code, 0);
+  std::ifstream in(file, std::ios::binary);
+  std::string header(24, '\0');
+  in.read(header.data(), 24);
+  EXPECT_EQ(header.substr(1, 3), "PNG");
+  const auto be32 = [&](int at) {
+    return (uint8_t(header[at]) << 24) | (uint8_t(header[at + 1]) << 16) |
+           (uint8_t(header[at + 2]) << 8) | uint8_t(header[at + 3]);
+  };
+  EXPECT_EQ(be32(16), kScreenWidth);
+  EXPECT_EQ(be32(20), kScreenHeight);
 }
 
 }  // namespace
