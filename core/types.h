@@ -24,10 +24,6 @@ struct TRect {
   int32_t Right = 0;
   int32_t Bottom = 0;
   bool operator==(const TRect&) const = default;
-  // Edges included, as the mouse tests of the menus want.
-  bool ContainsInclusive(TPoint p) const {
-    return p.x >= Left && p.x <= Right && p.y >= Top && p.y <= Bottom;
-  }
 };
 
 // A length byte and N Windows-1252 bytes, like the game's short strings. Assigning writes the
