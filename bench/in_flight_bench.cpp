@@ -9,8 +9,8 @@
 #include <new>
 #include <string>
 
-#include "core/form.h"
-#include "core/in_flight_frame.h"
+#include "game/game.h"
+#include "game/in_flight_frame.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -132,10 +132,10 @@ void BuildScene(World& w, SceneSize size) {
 
 void RunFrames(benchmark::State& state, SceneSize size) {
   QuietPlatform platform(BenchOptions());
-  TForm1 form(platform);
-  form.FormCreate();
+  Game form(platform);
+  form.Create();
   form.Show();
-  Services services{form.display(), form.sound(), platform};
+  Services& services = form.services();
   World& world = form.world();
   BuildScene(world, size);
   const World scene = world;

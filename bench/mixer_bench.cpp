@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "scenery/sound/mixer.h"
+#include "sound/mixer.h"
 
 namespace qlm {
 namespace {

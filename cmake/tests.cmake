@@ -5,9 +5,12 @@ include(GoogleTest)
 
 set(QLM_TEST_ENV SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QLM_DATA_DIR=${QLM_DATA_DIR})
 
-foreach(folder core display combat scenery frontend platform tools)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
-  if(sources)
+file(GLOB QLM_TEST_FOLDERS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
+foreach(dir ${QLM_TEST_FOLDERS})
+  get_filename_component(folder ${dir} NAME)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  # tests/fuzz holds the fuzzers' programs and tests/support the shared fixtures.
+  if(sources AND NOT folder STREQUAL "fuzz" AND NOT folder STREQUAL "support")
     add_executable(test_${folder} ${sources})
     target_link_libraries(test_${folder} PRIVATE qlm_headless GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${folder} PRIVATE

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/arith.h"
+#include "base/arith.h"
 
 namespace qlm {
 

@@ -2,13 +2,13 @@
 
 #include "combat/bounce.h"
 #include "combat/shots.h"
-#include "core/arith.h"
+#include "base/arith.h"
 #include "core/random.h"
 #include "core/ships.h"
 #include "display/display.h"
 #include "display/draw.h"
-#include "frontend/mission.h"
-#include "scenery/sound/sound.h"
+#include "core/mission.h"
+#include "sound/sound.h"
 
 namespace qlm {
 namespace {

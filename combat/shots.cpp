@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/arith.h"
+#include "base/arith.h"
 #include "core/random.h"
 #include "display/display.h"
 #include "display/draw.h"

@@ -5,7 +5,7 @@
 #include "display/canvas.h"
 #include "display/display.h"
 #include "display/draw.h"
-#include "scenery/sound/sound.h"
+#include "sound/sound.h"
 
 namespace qlm {
 namespace {

@@ -2,11 +2,12 @@
 
 #include <numbers>
 
-#include "core/arith.h"
+#include "base/arith.h"
 #include "core/ships.h"
 #include "display/display.h"
 #include "display/draw.h"
-#include "scenery/sound/sound.h"
+#include "sound/mixer.h"
+#include "sound/sound.h"
 
 namespace qlm {
 namespace {
@@ -118,6 +119,17 @@ void BuildGunPorts(World& world) {
     world.GunPorts[h] = {RoundHalfEven(17 * c - 15 * s), RoundHalfEven(-17 * s - 15 * c),
                          RoundHalfEven(17 * c + 15 * s), RoundHalfEven(-17 * s + 15 * c)};
   }
+}
+
+void DriveEngine(const World& world, Sound& sound) {
+  SoundStream& engine = sound.EngineStream();
+  if (world.FrameCount % 2 == 0) {
+    // Widened first: a wild speed would overflow the product in 32 bits.
+    const int64_t hz = int64_t{world.ShipSpeed} * 150 + 16000;
+    engine.SetFrequency(
+        static_cast<int>(std::clamp<int64_t>(hz, kLowestStreamRate, kHighestStreamRate)));
+  }
+  engine.SetVolume(world.ThrustKey ? 0 : -20);
 }
 
 void FlightStep(World& world, Services& services) {

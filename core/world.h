@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <forward_list>
+#include <type_traits>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace qlm {
 
@@ -254,77 +256,99 @@ struct World {
   bool operator==(const World&) const = default;
 };
 
-// The field lists. Each visits (name, member) in declaration order.
-template <class V> void ForEachField(TShip& s, V&& v) {
-  v("Name", s.Name); v("SpeedRating", s.SpeedRating); v("FireRating", s.FireRating);
-  v("ShieldRating", s.ShieldRating);
-}
-template <class V> void ForEachField(TDirection& d, V&& v) { v("cos", d.cos); v("sin", d.sin); }
-template <class V> void ForEachField(TGunPort& g, V&& v) {
-  v("LeftX", g.LeftX); v("LeftY", g.LeftY); v("RightX", g.RightX); v("RightY", g.RightY);
-}
-template <class V> void ForEachField(TShot& s, V&& v) {
-  v("X", s.X); v("Y", s.Y); v("Level", s.Level); v("Heading", s.Heading); v("Age", s.Age);
-  v("Speed", s.Speed); v("ShotTrail", s.ShotTrail);
-}
-template <class V> void ForEachField(TAlien& a, V&& v) {
-  v("Kind", a.Kind); v("X", a.X); v("Y", a.Y); v("VX", a.VX); v("VY", a.VY);
-  v("HitPoints", a.HitPoints); v("Dying", a.Dying);
-}
-template <class V> void ForEachField(TAsteroid& a, V&& v) {
-  v("X", a.X); v("Y", a.Y); v("VX", a.VX); v("VY", a.VY);
-}
-template <class V> void ForEachField(TSpark& s, V&& v) {
-  v("Heading", s.Heading); v("Speed", s.Speed); v("Pos", s.Pos); v("Prev", s.Prev);
-}
-template <class V> void ForEachField(TPickup& p, V&& v) { v("Kind", p.Kind); v("X", p.X); v("Y", p.Y); }
-template <class V> void ForEachField(TScrmess& m, V&& v) {
-  v("Counter", m.Counter); v("Y", m.Y); v("Text", m.Text);
-}
-template <class V> void ForEachField(TMessagerect& b, V&& v) {
-  v("CurRect", b.CurRect); v("Visible", b.Visible); v("Step", b.Step); v("Action", b.Action);
-  v("TextX", b.TextX); v("EndRect", b.EndRect); v("Prompt", b.Prompt);
-}
-template <class V> void ForEachField(TCreditSprite& c, V&& v) { v("Pos", c.Pos); v("Vel", c.Vel); }
-template <class V> void ForEachField(THiscoreEntry& e, V&& v) {
-  v("Value", e.Value); v("Name", e.Name); v("Filler", e.Filler);
+// The field lists: ForEachField(record, visit) calls visit(name, member) for every member in
+// declaration order, on a const record too. The simulator's dump and set walk these lists,
+// and a test checks that each lists every member of its record.
+template <class R, class T>
+concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
+
+#define QLM_FIELD(member) v(#member, r.member)
+
+template <RecordOf<TShip> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(Name); QLM_FIELD(SpeedRating); QLM_FIELD(FireRating); QLM_FIELD(ShieldRating);
 }
 
-template <class V> void ForEachField(World& w, V&& v) {
-  v("GameState", w.GameState); v("FrameCount", w.FrameCount); v("FrameBusy", w.FrameBusy);
-  v("NowTicks", w.NowTicks); v("RandSeed", w.RandSeed);
-  v("MusicOn", w.MusicOn); v("SfxOn", w.SfxOn); v("PlayerName", w.PlayerName);
-  v("Ships", w.Ships); v("ShipIndex", w.ShipIndex);
-  v("ShipX", w.ShipX); v("ShipY", w.ShipY); v("ShipSpeed", w.ShipSpeed);
-  v("TurnRate", w.TurnRate); v("ShipHeading", w.ShipHeading);
-  v("HeadingIndex", w.HeadingIndex); v("ShipPoint", w.ShipPoint);
-  v("ThrustKey", w.ThrustKey); v("BrakeKey", w.BrakeKey); v("FireKey", w.FireKey);
-  v("TurnKey", w.TurnKey); v("FireInterval", w.FireInterval); v("FireTick", w.FireTick);
-  v("LaserLevel", w.LaserLevel); v("TurboFrames", w.TurboFrames);
-  v("BeamCounter", w.BeamCounter); v("Shield", w.Shield);
-  v("DirTable", w.DirTable); v("GunPorts", w.GunPorts);
-  v("Shots", w.Shots); v("ShotIndex", w.ShotIndex);
-  v("Aliens", w.Aliens); v("Asteroids", w.Asteroids);
-  v("AlienFrame", w.AlienFrame); v("AlienFrameDown", w.AlienFrameDown);
-  v("Sparks", w.Sparks); v("CollisionFlash", w.CollisionFlash);
-  v("CollisionPoint", w.CollisionPoint); v("SmokeTrail", w.SmokeTrail);
-  v("SmokePhase", w.SmokePhase);
-  v("Beamers", w.Beamers); v("NearBeamer", w.NearBeamer); v("Lightning", w.Lightning);
-  v("BeamTarget", w.BeamTarget);
-  v("StarLayers", w.StarLayers); v("StarRow", w.StarRow);
-  v("InvulnerableFrames", w.InvulnerableFrames); v("DriftPoint", w.DriftPoint);
-  v("DriftStep", w.DriftStep);
-  v("Pickups", w.Pickups);
-  v("Messages", w.Messages);
-  v("MousePos", w.MousePos); v("HoverItem", w.HoverItem);
-  v("MouseMoveTicks", w.MouseMoveTicks); v("SparkleTrail", w.SparkleTrail);
-  v("MissionMode", w.MissionMode); v("MissionStartTicks", w.MissionStartTicks);
-  v("Score", w.Score); v("Kills", w.Kills); v("MissionCompleted", w.MissionCompleted);
-  v("ConfirmBox", w.ConfirmBox); v("ConfirmYesRect", w.ConfirmYesRect);
-  v("ConfirmNoRect", w.ConfirmNoRect); v("StripOpen", w.StripOpen);
-  v("StripHeight", w.StripHeight);
-  v("EmblemPoints", w.EmblemPoints); v("CreditSprites", w.CreditSprites);
-  v("Hiscores", w.Hiscores);
+template <RecordOf<TDirection> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(cos); QLM_FIELD(sin);
 }
+
+template <RecordOf<TGunPort> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(LeftX); QLM_FIELD(LeftY); QLM_FIELD(RightX); QLM_FIELD(RightY);
+}
+
+template <RecordOf<TShot> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(X); QLM_FIELD(Y); QLM_FIELD(Level); QLM_FIELD(Heading); QLM_FIELD(Age);
+  QLM_FIELD(Speed); QLM_FIELD(ShotTrail);
+}
+
+template <RecordOf<TAlien> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(Kind); QLM_FIELD(X); QLM_FIELD(Y); QLM_FIELD(VX); QLM_FIELD(VY);
+  QLM_FIELD(HitPoints); QLM_FIELD(Dying);
+}
+
+template <RecordOf<TAsteroid> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(X); QLM_FIELD(Y); QLM_FIELD(VX); QLM_FIELD(VY);
+}
+
+template <RecordOf<TSpark> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(Heading); QLM_FIELD(Speed); QLM_FIELD(Pos); QLM_FIELD(Prev);
+}
+
+template <RecordOf<TPickup> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(Kind); QLM_FIELD(X); QLM_FIELD(Y);
+}
+
+template <RecordOf<TScrmess> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(Counter); QLM_FIELD(Y); QLM_FIELD(Text);
+}
+
+template <RecordOf<TMessagerect> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(CurRect); QLM_FIELD(Visible); QLM_FIELD(Step); QLM_FIELD(Action); QLM_FIELD(TextX);
+  QLM_FIELD(EndRect); QLM_FIELD(Prompt);
+}
+
+template <RecordOf<TCreditSprite> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(Pos); QLM_FIELD(Vel);
+}
+
+template <RecordOf<THiscoreEntry> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(Value); QLM_FIELD(Name); QLM_FIELD(Filler);
+}
+
+template <RecordOf<World> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(GameState); QLM_FIELD(FrameCount); QLM_FIELD(FrameBusy); QLM_FIELD(NowTicks);
+  QLM_FIELD(RandSeed); QLM_FIELD(MusicOn); QLM_FIELD(SfxOn); QLM_FIELD(PlayerName);
+  QLM_FIELD(Ships); QLM_FIELD(ShipIndex); QLM_FIELD(ShipX); QLM_FIELD(ShipY);
+  QLM_FIELD(ShipSpeed); QLM_FIELD(TurnRate); QLM_FIELD(ShipHeading); QLM_FIELD(HeadingIndex);
+  QLM_FIELD(ShipPoint); QLM_FIELD(ThrustKey); QLM_FIELD(BrakeKey); QLM_FIELD(FireKey);
+  QLM_FIELD(TurnKey); QLM_FIELD(FireInterval); QLM_FIELD(FireTick); QLM_FIELD(LaserLevel);
+  QLM_FIELD(TurboFrames); QLM_FIELD(BeamCounter); QLM_FIELD(Shield); QLM_FIELD(DirTable);
+  QLM_FIELD(GunPorts); QLM_FIELD(Shots); QLM_FIELD(ShotIndex); QLM_FIELD(Aliens);
+  QLM_FIELD(Asteroids); QLM_FIELD(AlienFrame); QLM_FIELD(AlienFrameDown); QLM_FIELD(Sparks);
+  QLM_FIELD(CollisionFlash); QLM_FIELD(CollisionPoint); QLM_FIELD(SmokeTrail);
+  QLM_FIELD(SmokePhase); QLM_FIELD(Beamers); QLM_FIELD(NearBeamer); QLM_FIELD(Lightning);
+  QLM_FIELD(BeamTarget); QLM_FIELD(StarLayers); QLM_FIELD(StarRow);
+  QLM_FIELD(InvulnerableFrames); QLM_FIELD(DriftPoint); QLM_FIELD(DriftStep); QLM_FIELD(Pickups);
+  QLM_FIELD(Messages); QLM_FIELD(MousePos); QLM_FIELD(HoverItem); QLM_FIELD(MouseMoveTicks);
+  QLM_FIELD(SparkleTrail); QLM_FIELD(MissionMode); QLM_FIELD(MissionStartTicks);
+  QLM_FIELD(Score); QLM_FIELD(Kills); QLM_FIELD(MissionCompleted); QLM_FIELD(ConfirmBox);
+  QLM_FIELD(ConfirmYesRect); QLM_FIELD(ConfirmNoRect); QLM_FIELD(StripOpen);
+  QLM_FIELD(StripHeight); QLM_FIELD(EmblemPoints); QLM_FIELD(CreditSprites); QLM_FIELD(Hiscores);
+}
+
+#undef QLM_FIELD
 
 }  // namespace qlm

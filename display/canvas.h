@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "display/surface.h"
 
 namespace qlm {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/cp1252.h"
+#include "base/cp1252.h"
 
 namespace qlm {
 namespace {

@@ -87,13 +87,13 @@ Surface& Display::Slot(int n) {
   return this->*kSlots[n - 1];
 }
 
-void Display::DXDraw1Initialize() {
+void Display::Initialize() {
   Remake(BackBuffer, kScreenWidth, kScreenHeight);
   for (int n = 1; n <= int(std::size(kSlots)); ++n) Slot(n) = Surface();
   initialised_ = true;
 }
 
-void Display::DXDraw1RestoreSurface(const ImageArchive& images) {
+void Display::RestoreSurfaces(const ImageArchive& images) {
   for (int n = 1; n <= int(std::size(kSlots)); ++n) {
     const SlotContent& content = kContents[n - 1];
     Surface& surface = Slot(n);
@@ -111,7 +111,7 @@ void Display::MakeMenuAtlas(const ImageArchive& images) {
   Place(MenuSurface, images, {"title", -1, 0, 700});
 }
 
-void Display::DXDraw1Finalize() {
+void Display::Finalize() {
   for (int n = 1; n <= int(std::size(kSlots)); ++n) Slot(n) = Surface();
   BackBuffer = Surface();
   initialised_ = false;

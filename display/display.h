@@ -14,10 +14,10 @@ class Display {
  public:
   explicit Display(Platform& platform);
 
-  void DXDraw1Initialize();  // makes the 25 surfaces, empty
+  void Initialize();  // makes the 25 surfaces, empty
   // Sizes and fills every slot from the archive; runs once, after initialisation.
-  void DXDraw1RestoreSurface(const ImageArchive& images);
-  void DXDraw1Finalize();
+  void RestoreSurfaces(const ImageArchive& images);
+  void Finalize();
 
   bool CanDraw() const;
   void Present();  // hands the back buffer to the screen

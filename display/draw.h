@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "display/surface.h"
 
 namespace qlm {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/archive_file.h"
-#include "core/error.h"
+#include "base/archive_file.h"
+#include "base/error.h"
 #include "display/draw.h"
 
 namespace qlm {

@@ -49,9 +49,9 @@ class CombatTest : public ::testing::Test {
   GameFixture game;
   World& w = game.world();
   Display& display = game.form.display();
-  Services services = game.services();
+  Services& services = game.services();
   FixedSeedPlatform fixed_seed;
-  Services fixed_seed_services{display, game.form.sound(), fixed_seed};
+  Services fixed_seed_services{display, game.form.sound(), fixed_seed, services.pictures};
 };
 
 }  // namespace qlm::testing

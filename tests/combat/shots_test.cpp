@@ -123,7 +123,7 @@ TEST_F(ShotsTest, EndShotFreesTheSlotAndMovesItsTrailAway) {
 // Drawing on a back buffer from sheets in which every cell has its own colour.
 struct ShotDrawingTest : ShotsTest {
   ShotDrawingTest() {
-    display.DXDraw1Initialize();
+    display.Initialize();
     display.BackBuffer.Resize(640, 480);
     PaintCells(display.LeuchteSurface, 160, 64);
     PaintCells(display.RaketeSurface, 64, 16);

@@ -10,7 +10,8 @@
 #include "display/display.h"
 #include "display/draw.h"
 #include "platform/headless/headless_platform.h"
-#include "scenery/sound/sound.h"
+#include "display/image_archive.h"
+#include "sound/sound.h"
 #include "tests/support/game_fixture.h"
 
 namespace qlm {
@@ -40,7 +41,8 @@ struct FlightTest : ::testing::Test {
   HeadlessPlatform platform;
   Display display{platform};
   Sound sound{platform};
-  Services services{display, sound, platform};
+  ImageArchive pictures;
+  Services services{display, sound, platform, pictures};
 };
 
 TEST_F(FlightTest, DirectionTableTurnsClockwiseInArenaCoordinates) {

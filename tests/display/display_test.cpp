@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/error.h"
+#include "base/error.h"
 #include "display/draw.h"
 #include "pictures.h"
 #include "platform/headless/headless_platform.h"
@@ -62,8 +62,8 @@ void ExpectContent(const Surface& surface, int width, int height,
 }
 
 TEST_F(DisplayTest, FillsTheSurfacesInSlotOrder) {
-  display.DXDraw1Initialize();
-  display.DXDraw1RestoreSurface(pictures);
+  display.Initialize();
+  display.RestoreSurfaces(pictures);
   const struct {
     int w, h;
     const char* name;
@@ -91,21 +91,21 @@ TEST_F(DisplayTest, FillsTheSurfacesInSlotOrder) {
 }
 
 TEST_F(DisplayTest, TheMenuAtlasReplacesTheIntroCanvasUntilTheNextRestore) {
-  display.DXDraw1Initialize();
-  display.DXDraw1RestoreSurface(pictures);
+  display.Initialize();
+  display.RestoreSurfaces(pictures);
   FillSurface(display.MenuSurface, 0xFFFF);  // the intro draws on it
   display.MakeMenuAtlas(pictures);
   ExpectContent(
       display.MenuSurface, 480, 880,
       {{"menbutt", {0, 0}}, {"menbutt2", {0, 300}}, {"skala", {0, 600}}, {"title", {0, 700}}});
-  display.DXDraw1RestoreSurface(pictures);
+  display.RestoreSurfaces(pictures);
   ExpectContent(display.MenuSurface, 640, 480, {});
 }
 
 // Black is left out of keyed copies from every surface, the intro canvas included.
 TEST_F(DisplayTest, EverySurfaceIsKeyedByBlack) {
-  display.DXDraw1Initialize();
-  display.DXDraw1RestoreSurface(pictures);
+  display.Initialize();
+  display.RestoreSurfaces(pictures);
   for (int n = 1; n <= 25; ++n) {
     SCOPED_TRACE(n);
     Surface& surface = display.Slot(n);
@@ -119,10 +119,10 @@ TEST_F(DisplayTest, EverySurfaceIsKeyedByBlack) {
 }
 
 TEST_F(DisplayTest, AMissingPictureIsAnErrorNamingIt) {
-  display.DXDraw1Initialize();
+  display.Initialize();
   for (const char* name : {"funken", "table"}) {
     try {
-      display.DXDraw1RestoreSurface(Pictures(name));
+      display.RestoreSurfaces(Pictures(name));
       ADD_FAILURE() << name;
     } catch (const GameError& error) {
       EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
@@ -133,12 +133,12 @@ TEST_F(DisplayTest, AMissingPictureIsAnErrorNamingIt) {
 
 TEST_F(DisplayTest, DrawsOnlyWhileInitialisedAndThePlatformCan) {
   EXPECT_FALSE(display.CanDraw());
-  display.DXDraw1Initialize();
+  display.Initialize();
   EXPECT_TRUE(display.CanDraw());
   platform.set_can_draw(false);
   EXPECT_FALSE(display.CanDraw());
   platform.set_can_draw(true);
-  display.DXDraw1Finalize();
+  display.Finalize();
   EXPECT_FALSE(display.CanDraw());
   EXPECT_EQ(display.Slot(5).width(), 0);
 }
@@ -146,7 +146,7 @@ TEST_F(DisplayTest, DrawsOnlyWhileInitialisedAndThePlatformCan) {
 TEST_F(DisplayTest, PresentHandsOverTheBackBuffer) {
   display.Present();  // nothing to hand over yet
   EXPECT_EQ(platform.presented_frames(), 0);
-  display.DXDraw1Initialize();
+  display.Initialize();
   ASSERT_EQ(display.BackBuffer.width(), 640);
   ASSERT_EQ(display.BackBuffer.height(), 480);
   display.BackBuffer.row(0)[0] = 1;
@@ -156,7 +156,7 @@ TEST_F(DisplayTest, PresentHandsOverTheBackBuffer) {
   EXPECT_EQ(platform.LastFrame().front(), 1);
   EXPECT_EQ(platform.LastFrame().back(), 2);
   EXPECT_EQ(platform.presented_frames(), 1);
-  display.DXDraw1Finalize();
+  display.Finalize();
   display.Present();
   EXPECT_EQ(platform.presented_frames(), 1);
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/archive_file.h"
+#include "base/archive_file.h"
 #include "display/surface.h"
 
 namespace qlm::testing {

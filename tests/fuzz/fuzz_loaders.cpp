@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <span>
 
-#include "core/archive_file.h"
-#include "core/error.h"
-#include "core/settings.h"
+#include "base/archive_file.h"
+#include "base/error.h"
+#include "game/settings.h"
 #include "display/image_archive.h"
 #include "platform/platform.h"
-#include "scenery/sound/wave_file.h"
+#include "sound/wave_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

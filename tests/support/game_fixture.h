@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/form.h"
+#include "game/game.h"
 #include "platform/headless/headless_platform.h"
 
 namespace qlm::testing {
@@ -29,7 +29,7 @@ inline std::string MakeTempDir() {
 struct GameFixture {
   explicit GameFixture(HeadlessOptions options = DefaultOptions())
       : platform(std::move(options)), form(platform) {
-    form.FormCreate();
+    form.Create();
     form.Show();
   }
 
@@ -41,10 +41,10 @@ struct GameFixture {
   }
 
   World& world() { return form.world(); }
-  Services services() { return {form.display(), form.sound(), platform}; }
+  Services& services() { return form.services(); }
 
   HeadlessPlatform platform;
-  TForm1 form;
+  Game form;
 };
 
 }  // namespace qlm::testing

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/in_flight_frame.h"
+#include "game/in_flight_frame.h"
 #include "tests/support/game_fixture.h"
 
 namespace qlm::testing {
@@ -38,7 +38,7 @@ struct InFlightTest : ::testing::Test {
   }
 
   GameFixture game;
-  Services services = game.services();
+  Services& services = game.services();
 };
 
 }  // namespace qlm::testing

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/archive_file.h"
+#include "base/archive_file.h"
 
 namespace qlm {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "scenery/sound/wave_file.h"
+#include "sound/wave_file.h"
 #include "tests/tools/sfx_wav.h"
 
 namespace qlm::sfx_test {

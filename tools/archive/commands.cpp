@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "core/archive_file.h"
-#include "core/error.h"
+#include "base/archive_file.h"
+#include "base/error.h"
 #include "tools/archive/files.h"
 #include "tools/archive/manifest.h"
 

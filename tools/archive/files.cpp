@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/error.h"
+#include "base/error.h"
 
 namespace qlm {
 

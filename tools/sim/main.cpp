@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/error.h"
-#include "core/form.h"
+#include "base/error.h"
+#include "game/game.h"
 #include "platform/headless/headless_platform.h"
 #include "tools/sim/script.h"
 
@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
   std::istream& script = script_file.empty() ? std::cin : file;
 
   qlm::HeadlessPlatform platform(options);
-  qlm::TForm1 form(platform);
+  qlm::Game form(platform);
   try {
-    form.FormCreate();
+    form.Create();
     form.Show();
   } catch (const qlm::GameError& error) {
     std::cerr << "quillomar-sim: " << error.what() << "\n";

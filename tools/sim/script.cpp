@@ -107,7 +107,7 @@ void AppendStream(std::string& out, const char* name, const SoundStream& stream)
 
 class Runner {
  public:
-  Runner(TForm1& form, HeadlessPlatform& platform, std::ostream& out)
+  Runner(Game& form, HeadlessPlatform& platform, std::ostream& out)
       : form_(form), platform_(platform), out_(out) {}
 
   void Run(std::string_view line) {
@@ -232,7 +232,7 @@ class Runner {
     out_ << out << "}\n" << std::flush;
   }
 
-  TForm1& form_;
+  Game& form_;
   HeadlessPlatform& platform_;
   std::ostream& out_;
   std::vector<std::string> played_;
@@ -240,7 +240,7 @@ class Runner {
 
 }  // namespace
 
-int RunScript(std::istream& script, TForm1& form, HeadlessPlatform& platform, std::ostream& out,
+int RunScript(std::istream& script, Game& form, HeadlessPlatform& platform, std::ostream& out,
               std::ostream& errors) {
   Runner runner(form, platform, out);
   std::string line;

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/cp1252.h"
+#include "base/cp1252.h"
 
 namespace qlm {
 namespace {

@@ -1,0 +1,68 @@
+// The game's one window: it owns the world, the pictures, the display and the sound, takes
+// the machine's events and runs one frame per tick of the 33 ms frame timer.
+#pragma once
+
+#include "core/services.h"
+#include "core/world.h"
+#include "display/display.h"
+#include "display/image_archive.h"
+#include "platform/platform.h"
+#include "sound/sound.h"
+
+namespace qlm {
+
+class Game : public InputSink {
+ public:
+  explicit Game(Platform& platform);
+  ~Game() override;
+
+  // Loads the archives, the high scores and the settings and runs the start-up
+  // initialisation. Throws GameError when an archive is missing or damaged.
+  void Create();
+  // The window is shown: the display is initialised and its surfaces filled. Throws
+  // GameError when the archive lacks a picture a surface needs.
+  void Show();
+
+  // One frame. A frame or an input handler that fails on bad data (GameError) is reported
+  // on standard error and counted, and the game goes on; any other error is a fault of the
+  // program and is not caught.
+  void Tick() override;
+  void KeyDown(int virtual_key) override;
+  void KeyUp(int virtual_key) override;
+  void TextInput(std::string_view utf8) override;
+  void MouseMove(int x, int y) override;
+  void MouseDown() override;
+  void CloseRequested() override { Close(); }
+
+  // Writes the settings, then the program ends.
+  void Close();
+  bool closed() const { return closed_; }
+  int failed_frames() const { return failed_frames_; }
+
+  World& world() { return world_; }
+  const World& world() const { return world_; }
+  Display& display() { return display_; }
+  Sound& sound() { return sound_; }
+  Services& services() { return services_; }
+
+ private:
+  // Runs one frame or handler; a GameError is reported and counted.
+  template <class Step>
+  void Guarded(const char* what, Step step);
+  void DrawScreen();
+  void CommonTail();
+  void Finalize();
+
+  Platform& platform_;
+  World world_;
+  ImageArchive pictures_;
+  Display display_;
+  Sound sound_;
+  Services services_;
+  int failed_frames_ = 0;
+  bool settings_read_ = false;  // never overwrite the player's settings with defaults
+  bool shown_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace qlm

@@ -1,0 +1,32 @@
+// Quillomar: opens the screen, creates the game and runs the frame loop until it closes.
+#include <iostream>
+#include <string>
+
+#include "base/error.h"
+#include "game/game.h"
+#include "platform/sdl/sdl_platform.h"
+
+int main() {
+  std::string error;
+  auto platform = qlm::SdlPlatform::Create(error);
+  if (!platform) {
+    std::cerr << "quillomar: no display: " << error << "\n";
+    return 1;
+  }
+  qlm::Game game(*platform);
+  // Every failure before the first frame (a missing or repacked archive) is one line and
+  // exit 1; the settings are left as they were.
+  try {
+    game.Create();
+    if (!platform->OpenWindow(error)) {
+      std::cerr << "quillomar: cannot open the window: " << error << "\n";
+      return 1;
+    }
+    game.Show();
+  } catch (const qlm::GameError& failure) {
+    std::cerr << "quillomar: " << failure.what() << "\n";
+    return 1;
+  }
+  platform->Run(game);
+  return 0;
+}

@@ -1,0 +1,122 @@
+#include "game/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+#include "tests/support/game_fixture.h"
+
+namespace qlm {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Record(uint8_t music, uint8_t sfx, std::string_view name, uint8_t length) {
+  Bytes b(kConfigSize, 0);
+  b[0] = music, b[1] = sfx, b[2] = length;
+  for (std::size_t i = 0; i < name.size(); ++i) b[3 + i] = static_cast<uint8_t>(name[i]);
+  return b;
+}
+
+struct DecodeCase {
+  const char* what;
+  Bytes bytes;
+  uint8_t music, sfx;
+  std::string name;
+  bool whole;
+};
+
+TEST(Settings, DecodesEveryKindOfRecord) {
+  const std::vector<DecodeCase> cases = {
+      {"a whole record", Record(0, 1, "Ace", 3), 0, 1, "Ace", true},
+      {"twelve characters", Record(1, 0, "ABCDEFGHIJKL", 12), 1, 0, "ABCDEFGHIJKL", true},
+      {"a length above 12 keeps 12", Record(1, 1, "ABCDEFGHIJKL", 200), 1, 1, "ABCDEFGHIJKL", true},
+      {"switch bytes other than 0 read as on", Record(7, 255, "x", 1), 1, 1, "x", true},
+      {"an empty name", Record(0, 0, "", 0), 0, 0, "", true},
+      {"empty file: defaults", {}, 1, 1, "Player", false},
+      {"only the music switch", {0}, 0, 1, "Player", false},
+      {"cut inside the name", {0, 0, 5, 'A', 'B'}, 0, 0, "Player", false},
+      {"whole name, short tail", {0, 1, 2, 'A', 'B'}, 0, 1, "AB", false},
+  };
+  for (const DecodeCase& c : cases) {
+    World world;
+    EXPECT_EQ(DecodeSettings(c.bytes, world), c.whole) << c.what;
+    EXPECT_EQ(world.MusicOn, c.music) << c.what;
+    EXPECT_EQ(world.SfxOn, c.sfx) << c.what;
+    EXPECT_EQ(world.PlayerName.view(), c.name) << c.what;
+  }
+}
+
+TEST(Settings, EncodesFifteenBytesWithZerosAfterTheName) {
+  World world;
+  world.MusicOn = 1;
+  world.SfxOn = 0;
+  world.PlayerName = ShortString<12>("ABCDEFGHIJKL");
+  world.PlayerName.Assign("Zed");  // the old characters stay behind the length in memory
+  const auto record = EncodeSettings(world);
+  const Bytes expected = {1, 0, 3, 'Z', 'e', 'd', 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(Bytes(record.begin(), record.end()), expected);
+}
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  HeadlessPlatform MakePlatform() {
+    HeadlessOptions options;
+    options.work_dir = dir_;
+    return HeadlessPlatform(options);
+  }
+  void Put(const Bytes& bytes) {
+    std::ofstream(dir_ + "/config.ini", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  Bytes Get() {
+    std::ifstream in(dir_ + "/config.ini", std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string dir_ = testing::MakeTempDir();
+};
+
+TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
+  HeadlessPlatform platform = MakePlatform();
+  World world;
+  ReadSettings(world, platform);
+  EXPECT_EQ(world.MusicOn, 1);
+  EXPECT_EQ(world.SfxOn, 1);
+  EXPECT_EQ(world.PlayerName.view(), "Player");
+}
+
+TEST_F(SettingsFile, RoundTripsByteForByte) {
+  const Bytes stored = Record(0, 1, "Nia", 3);
+  Put(stored);
+  HeadlessPlatform platform = MakePlatform();
+  World world;
+  ReadSettings(world, platform);
+  ASSERT_TRUE(WriteSettings(world, platform));
+  EXPECT_EQ(Get(), stored);
+}
+
+TEST_F(SettingsFile, UnreadableFileGivesTheDefaultsAndWarns) {
+  ASSERT_EQ(::mkdir((dir_ + "/config.ini").c_str(), 0755), 0);  // a folder cannot be read
+  HeadlessPlatform platform = MakePlatform();
+  World world;
+  ::testing::internal::CaptureStderr();
+  ReadSettings(world, platform);
+  const std::string warning = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(warning.find("config.ini"), std::string::npos);
+  EXPECT_EQ(world.PlayerName.view(), "Player");
+}
+
+TEST_F(SettingsFile, FailedWriteIsReportedAndLeavesNoTemporaryFile) {
+  HeadlessOptions options;
+  options.work_dir = dir_ + "/missing-folder";
+  HeadlessPlatform platform(options);
+  World world;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(WriteSettings(world, platform));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("not saved"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qlm
