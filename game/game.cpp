@@ -3,12 +3,20 @@
 #include <iostream>
 
 #include "base/error.h"
+#include "core/hiscores.h"
 #include "core/keyboard.h"
 #include "core/ships.h"
-#include "display/draw.h"
+#include "frontend/cursor.h"
+#include "frontend/in_game_menu.h"
+#include "frontend/intro.h"
+#include "frontend/menu_screens.h"
+#include "frontend/mouse.h"
+#include "frontend/name_entry.h"
+#include "frontend/results.h"
 #include "game/in_flight_frame.h"
 #include "game/settings.h"
 #include "game/startup.h"
+#include "scenery/starfield.h"
 
 namespace qlm {
 namespace {
@@ -43,7 +51,7 @@ void Game::Create() {
     image.transparent = true;
   }
 
-  // The high scores are loaded here once the high-score tables exist.
+  LoadHiscores(world_, platform_);
 
   ReadSettings(world_, platform_);
   settings_read_ = true;
@@ -84,18 +92,29 @@ void Game::Tick() {
 
 void Game::DrawScreen() {
   switch (world_.GameState) {
+    case kIntro:
+      DrawIntro(world_, services_);
+      break;
+    case kTitle:
+      DrawTitleScreen(world_, services_);
+      break;
+    case kMissionChoice:
+      DrawMissionChoice(world_, services_);
+      break;
+    case kShipChoice:
+      DrawShipChoice(world_, services_);
+      break;
     case kInFlight:
       InFlightFrame(world_, services_);
       break;
-    case kIntro:
-    case kTitle:
-    case kMissionChoice:
-    case kShipChoice:
-    case kRanking:
     case kResults:
+      DrawResults(world_, services_);
+      break;
+    case kRanking:
+      DrawRanking(world_, services_);
+      break;
     case kCredits:
-      // The intro, the menus, the results and the ranking come with their screens.
-      FillSurface(display_.BackBuffer, 0);
+      DrawCredits(world_, services_);
       break;
     default:
       break;  // no screen of this number: the frame draws nothing of its own
@@ -103,22 +122,37 @@ void Game::DrawScreen() {
 }
 
 void Game::CommonTail() {
-  // The star colour, the in-game icon strip and the cursor come with their screens:
-  // UpdateStarRow, then (in flight) the icon strip, then DrawCursor.
+  UpdateStarRow(world_);
+  DrawNameBox(world_, display_);
+  if (world_.GameState == kInFlight) DrawIconStrip(world_, display_);
+  DrawCursor(world_, services_);
   display_.Present();
 }
 
 void Game::KeyDown(int virtual_key) {
-  Guarded("a key", [&] { FormKeyDown(world_, virtual_key); });
+  Guarded("a key", [&] {
+    FormKeyDown(world_, virtual_key);
+    NameBoxKey(world_, services_, virtual_key);  // the form sees every key first
+  });
 }
+
 void Game::KeyUp(int virtual_key) {
   Guarded("a key", [&] { FormKeyUp(world_, virtual_key); });
 }
 
-// The name-entry box, the mouse handlers and the buttons come with the front end.
-void Game::TextInput(std::string_view) {}
-void Game::MouseMove(int, int) {}
-void Game::MouseDown() {}
+void Game::TextInput(std::string_view utf8) {
+  Guarded("typing", [&] { NameBoxText(world_, services_, utf8); });
+}
+
+void Game::MouseMove(int x, int y) {
+  Guarded("a mouse movement", [&] { HandleMouseMove(world_, services_, x, y); });
+}
+
+void Game::MouseDown() {
+  bool close = false;
+  Guarded("a click", [&] { close = HandleMouseDown(world_, services_) == ClickResult::kCloseGame; });
+  if (close) Close();
+}
 
 void Game::Close() {
   if (closed_) return;

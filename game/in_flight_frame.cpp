@@ -5,11 +5,16 @@
 #include "combat/shots.h"
 #include "combat/teleporters.h"
 #include "core/flight.h"
+#include "core/mission.h"
 #include "display/canvas.h"
 #include "display/display.h"
 #include "display/draw.h"
-#include "core/mission.h"
+#include "frontend/in_game_menu.h"
 #include "platform/platform.h"
+#include "scenery/cockpit.h"
+#include "scenery/pickups.h"
+#include "scenery/starfield.h"
+#include "scenery/ticker.h"
 
 namespace qlm {
 namespace {
@@ -18,10 +23,10 @@ namespace {
 void CanvasPass(const World& world, Display& display) {
   Canvas& canvas = SurfaceCanvas(display.BackBuffer);
   DrawLightning(world, canvas);
-  // Turbo rings, then the brush made clear (cockpit).
-  // Ticker texts (message ticker).
-  // Icon label, shield percentage and radar rings (cockpit).
-  // Confirmation box (in-game menu).
+  DrawTurboRings(world, canvas);  // and the brush made clear
+  DrawTickerTexts(world, canvas);
+  DrawCockpitTexts(world, canvas);  // icon label, shield percentage, radar rings
+  DrawConfirmBox(world, canvas);
   canvas.SetPenWidth(1);
   canvas.SetPenColour({50, 50, 50});
   ReleaseCanvas(canvas);
@@ -38,25 +43,27 @@ void InFlightFrame(World& world, Services& services) {
   MoveShots(world);                                                  // 11
 
   // The scene, from back to front.
-  FillSurface(display.BackBuffer, 0);  // 12
-  // 13: DrawStarfield at ShipPoint (starfield).
-  // 14: UpdatePickups, drawing and collecting the pick-ups.
-  DrawShotTrails(world, display);  // 15
-  UpdateBeamers(world, display);   // 16
-  // 17: SpawnPickup, in a frame whose FrameCount is a multiple of 1000.
-  UpdateSmokeTrail(world, display);       // 18
-  UpdateAliens(world, services);          // 19
-  DrawShotHeads(world, display);          // 20
-  DrawShip(world, display);               // 21
-  UpdateTeleport(world, services);        // 22
-  UpdateCollisionSparks(world, display);  // 23
-  HitAliens(world, services);             // 24
+  FillSurface(display.BackBuffer, 0);                     // 12
+  DrawStarfield(world, display, world.ShipPoint);         // 13
+  UpdatePickups(world, display, world.ShipPoint);         // 14
+  DrawShotTrails(world, display);                         // 15
+  UpdateBeamers(world, display);                          // 16
+  if (world.FrameCount % 1000 == 0) SpawnPickup(world);  // 17
+  UpdateSmokeTrail(world, display);                       // 18
+  UpdateAliens(world, services);                          // 19
+  DrawShotHeads(world, display);                          // 20
+  DrawShip(world, display);                               // 21
+  UpdateTeleport(world, services);                        // 22
+  UpdateCollisionSparks(world, display);                  // 23
+  HitAliens(world, services);                             // 24
 
-  // 25: DrawCockpit, its first stage: shield gauge, speedometer, radar, panel, readouts.
-  // 26: StepConfirmBox, the confirmation box's animation.
-  // 27: message ticker: ScrollMessages, slot positions and countdowns.
-  CanvasPass(world, display);  // 28
-  // 29: the confirmation buttons.
+  // The cockpit and the overlays.
+  DrawCockpit(world, display);         // 25
+  StepConfirmBox(world);               // 26
+  ScrollMessages(world);               // 27
+  UpdateTickerLines(world);
+  CanvasPass(world, display);          // 28
+  DrawConfirmButtons(world, display);  // 29
 }
 
 }  // namespace qlm

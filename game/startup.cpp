@@ -3,17 +3,11 @@
 #include "combat/teleporters.h"
 #include "core/flight.h"
 #include "core/random.h"
+#include "frontend/intro.h"
+#include "scenery/starfield.h"
 #include "sound/sound.h"
 
 namespace qlm {
-namespace {
-
-int16_t DriftComponent(World& world) {
-  const auto step = static_cast<int16_t>(Random(world, 11) - 5);
-  return step == 0 ? int16_t{1} : step;  // the drift never stands still on an axis
-}
-
-}  // namespace
 
 void StartupInit(World& world, Services& services) {
   Randomize(world, services.platform);
@@ -26,7 +20,7 @@ void StartupInit(World& world, Services& services) {
   if (up.engine) world.SfxOn = *up.engine;
   if (up.music) world.MusicOn = *up.music;
   PlaceBeamers(world);
-  // The intro's emblem shapes come with the intro screen.
+  SetEmblemPoints(world);
   world.ConfirmBox.CurRect = {0, 0, 0, 0};
   world.ConfirmBox.EndRect = {160, 120, 480, 360};
   world.ConfirmBox.Visible = 0;
@@ -34,13 +28,11 @@ void StartupInit(World& world, Services& services) {
   world.ConfirmYesRect = {200, 256, 264, 320};
   world.ConfirmNoRect = {376, 256, 440, 320};
   world.FrameCount = 0;
-  world.DriftPoint = {5000, 5000};
-  world.DriftStep.x = DriftComponent(world);
-  world.DriftStep.y = DriftComponent(world);
+  StartDrift(world);
   // The form is always at (0, 0): the window is the whole screen.
   BuildDirTable(world);
   BuildGunPorts(world);
-  // The star layers come with the starfield.
+  GenerateStars(world);
 }
 
 }  // namespace qlm

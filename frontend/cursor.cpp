@@ -1,0 +1,7 @@
+#include "frontend/cursor.h"
+
+namespace qlm {
+
+void DrawCursor(World&, Services&) {}
+
+}  // namespace qlm

@@ -1,0 +1,40 @@
+#include "scenery/digits.h"
+
+#include "display/draw.h"
+#include "display/surface.h"
+
+namespace qlm {
+namespace {
+
+int Width(DigitSize size) { return size == DigitSize::kSmall ? 10 : 20; }
+
+}  // namespace
+
+void PutDigit(Surface& digi, int digit, int x, DigitSize size) {
+  const int w = Width(size);
+  const TRect glyph = size == DigitSize::kSmall ? XYWH(10 * digit, 32, 10, 16)
+                                                : XYWH(20 * digit, 0, 20, 32);
+  // Never outside the work area, so the sheet's own glyphs stay whole.
+  if (x < kWorkAreaLeft || x + w > kWorkAreaRight) return;
+  BlitFast(digi, x, kWorkAreaTop, digi, glyph, Copy::kOpaque);
+}
+
+void WriteDigits(Surface& digi, int64_t value, int first_x, int last_x, DigitSize size) {
+  const int w = Width(size);
+  const int positions = (last_x - first_x) / w + 1;
+  if (positions <= 0) return;
+  // The magnitude, in 64 bits so that the smallest int32 (or any int64 but the smallest)
+  // has one; then held to what the positions can show.
+  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  uint64_t largest = 9;
+  for (int i = 1; i < positions && largest < UINT64_MAX / 10; ++i) largest = largest * 10 + 9;
+  if (magnitude > largest) magnitude = largest;
+  int x = last_x;
+  do {
+    PutDigit(digi, static_cast<int>(magnitude % 10), x, size);
+    magnitude /= 10;
+    x -= w;
+  } while (magnitude > 0);
+}
+
+}  // namespace qlm

@@ -1,0 +1,28 @@
+// Numbers in digit sprites, composed in the work area of the digit sheet (DigiSurface: big
+// digits 20 x 32 at (20 d, 0), small digits 10 x 16 at (10 d, 32), the work area x 110..190,
+// y 32..64). The cockpit's readouts and the ranking build their strips there and copy them
+// out.
+#pragma once
+
+#include <cstdint>
+
+namespace qlm {
+
+class Surface;
+
+enum class DigitSize { kSmall, kBig };
+
+inline constexpr int kWorkAreaLeft = 110;
+inline constexpr int kWorkAreaTop = 32;
+inline constexpr int kWorkAreaRight = 190;
+
+// Digit d (0..9) copied opaque to position x of the work area's top row.
+void PutDigit(Surface& digi, int digit, int x, DigitSize size);
+// The decimal digits of |value|, without sign or leading zeros (0 is the single digit 0),
+// the last at position `last_x` and each earlier one a position further left. Only the
+// positions from `first_x` on are written: a value with more digits than fit shows the
+// largest value that fits (99999999 in eight positions), so nothing lands outside the
+// work area.
+void WriteDigits(Surface& digi, int64_t value, int first_x, int last_x, DigitSize size);
+
+}  // namespace qlm

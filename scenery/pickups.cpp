@@ -1,0 +1,8 @@
+#include "scenery/pickups.h"
+
+namespace qlm {
+
+void SpawnPickup(World&) {}
+void UpdatePickups(World&, Display&, TPoint) {}
+
+}  // namespace qlm

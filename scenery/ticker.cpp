@@ -1,0 +1,48 @@
+#include "scenery/ticker.h"
+
+#include "display/canvas.h"
+
+namespace qlm {
+namespace {
+
+constexpr uint8_t kShowFrames = 200;
+
+// Line i takes line i + 1's record, up to the bottom line, which is left as it was.
+void MoveLinesUp(World& world) {
+  for (int i = 0; i + 1 < kTickerLines; ++i) world.Messages[i] = world.Messages[i + 1];
+}
+
+}  // namespace
+
+void PostMessage(World& world, std::string_view text) {
+  for (TScrmess& line : world.Messages) {
+    if (line.Counter == 0) {
+      line.Counter = kShowFrames;
+      line.Text = text;
+      return;
+    }
+  }
+  MoveLinesUp(world);
+  world.Messages[kTickerLines - 1].Counter = kShowFrames;
+  world.Messages[kTickerLines - 1].Text = text;
+}
+
+void ScrollMessages(World& world) {
+  if (world.Messages[0].Counter == 0) {
+    MoveLinesUp(world);
+    world.Messages[kTickerLines - 1].Counter = 0;
+    world.Messages[kTickerLines - 1].Text = {};
+  }
+}
+
+void UpdateTickerLines(World& world) {
+  for (int i = 0; i < kTickerLines; ++i) {
+    TScrmess& line = world.Messages[i];
+    line.Y = static_cast<uint8_t>(10 + 26 * i);
+    if (line.Counter > 0) --line.Counter;
+  }
+}
+
+void DrawTickerTexts(const World&, Canvas&) {}  // drawn with the cockpit's texts
+
+}  // namespace qlm
