@@ -21,7 +21,7 @@ struct ScriptRun {
 ScriptRun RunText(GameFixture& game, const std::string& text) {
   std::istringstream script(text);
   std::ostringstream out, errors;
-  const int code = RunScript(script, game.form, game.platform, out, errors);
+  const int code = RunScript(script, {}, game.form, game.platform, out, errors);
   return {code, out.str(), errors.str()};
 }
 
@@ -37,7 +37,7 @@ TEST(SimScript, BadLinesStopTheRunNamingTheLine) {
       {"mouse move 10\n", "line 1: expected a y coordinate"},
       {"clock 50\n", "line 1: clock wants +MS"},
       {"set Nothing 1\n", "line 1: set Nothing: no variable Nothing"},
-      {"dump Nothing\n", "line 1: dump: no variable Nothing"},
+      {"dump Nothing\n", "line 1: dump Nothing: no variable Nothing"},
       {"frames 1 2\n", "line 1: unexpected '2'"},
   };
   for (const auto& c : cases) {

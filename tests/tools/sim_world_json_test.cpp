@@ -7,7 +7,7 @@ namespace {
 
 std::string Dump(const World& world, std::string_view name) {
   std::string out;
-  EXPECT_TRUE(AppendVariableJson(world, name, out)) << name;
+  EXPECT_EQ(AppendPathJson(world, name, out), "") << name;
   return out;
 }
 
@@ -29,7 +29,7 @@ TEST(SimWorldJson, ShowsEachKindOfVariable) {
             "\"Pickups\": [{\"Kind\": 3, \"X\": 800, \"Y\": 900}, "
             "{\"Kind\": 1, \"X\": 600, \"Y\": 700}]");
   std::string unknown;
-  EXPECT_FALSE(AppendVariableJson(world, "NoSuchThing", unknown));
+  EXPECT_NE(AppendPathJson(world, "NoSuchThing", unknown), "");
 }
 
 TEST(SimWorldJson, SetsByEveryPathForm) {
