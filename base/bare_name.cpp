@@ -1,0 +1,11 @@
+#include "base/bare_name.h"
+
+namespace qlm {
+
+bool IsBareName(std::string_view name) {
+  // The backslash is a separator where the game's files came from.
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+}  // namespace qlm
