@@ -32,10 +32,13 @@ void BornAlien(World& world, TAlien& alien) {
   alien.Dying = kAlienAlive;
 }
 
-// The ship touches an object when it comes within `reach` of the object's centre.
-bool Touches(TPoint ship, TPoint corner, int side, double reach) {
-  return VecLength({static_cast<double>(ship.x - (corner.x + side / 2)),
-                    static_cast<double>(ship.y - (corner.y + side / 2))}) < reach;
+// The ship makes contact when it comes within `reach` of the object's centre, unless it is
+// still in the guard after a contact or in a teleport.
+bool InContact(const World& world, TPoint corner, int side, double reach) {
+  const TPoint ship = world.ShipPoint;
+  const bool touches = VecLength({static_cast<double>(ship.x - (corner.x + side / 2)),
+                                  static_cast<double>(ship.y - (corner.y + side / 2))}) < reach;
+  return touches && world.CollisionFlash == 0 && world.BeamCounter == 0;
 }
 
 void StepAnimation(World& world) {
@@ -48,10 +51,7 @@ void UpdateAlien(World& world, Services& services, int slot) {
   TAlien& alien = world.Aliens[slot];
   const TPoint ship = world.ShipPoint;
   Drift(alien);
-  if (Touches(ship, {alien.X, alien.Y}, kAlienSide, 64) && world.CollisionFlash == 0 &&
-      world.BeamCounter == 0) {
-    CollideWithAlien(world, services, slot);
-  }
+  if (InContact(world, {alien.X, alien.Y}, kAlienSide, 64)) CollideWithAlien(world, services, slot);
   if (alien.Dying >= kAlienDead && world.MissionMode < 3) {
     RespawnAlien(world, services.platform, slot);
   }
@@ -80,8 +80,7 @@ void UpdateAsteroid(World& world, Services& services, int slot, int frame) {
   TAsteroid& asteroid = world.Asteroids[slot];
   const TPoint ship = world.ShipPoint;
   Drift(asteroid);
-  if (Touches(ship, {asteroid.X, asteroid.Y}, kAsteroidSide, 80) && world.CollisionFlash == 0 &&
-      world.BeamCounter == 0) {
+  if (InContact(world, {asteroid.X, asteroid.Y}, kAsteroidSide, 80)) {
     CollideWithAsteroid(world, services, slot);
   }
   const TPoint at{asteroid.X, asteroid.Y};
