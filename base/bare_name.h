@@ -5,7 +5,7 @@
 
 namespace qlm {
 
-// Not empty, not "." or "..", and without a separator of either kind or a NUL byte.
+// Not empty, not ".", without "..", and without a separator of either kind or a NUL byte.
 bool IsBareName(std::string_view name);
 
 }  // namespace qlm

@@ -14,12 +14,13 @@ TEST(BareName, IsOneNameInsideItsFolder) {
   } cases[] = {
       {"pic.dxg", true},
       {"hiscore.dat", true},
-      {"a..b", true},  // dots inside a name lead nowhere
       {".hidden", true},
+      {"a.b.c", true},
       {"player ships", true},
       {"", false},
       {".", false},
       {"..", false},
+      {"a..b", false},
       {"../config.ini", false},
       {"/etc/passwd", false},
       {"a/b", false},
