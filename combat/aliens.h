@@ -8,6 +8,11 @@
 
 namespace qlm {
 
+// The sprites' sides in the sheets, and the arena units an alien or asteroid covers from its
+// top-left corner (X, Y).
+inline constexpr int kAlienSide = 64;
+inline constexpr int kAsteroidSide = 100;
+
 void ResetMission(World& world, Platform& platform);
 void PopulateArena(World& world, Platform& platform);
 void RespawnAlien(World& world, Platform& platform, int slot);
