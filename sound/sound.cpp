@@ -21,7 +21,7 @@ constexpr int kWaveVolume = -800;
 constexpr const char* kFullVolumeWave = "intro";
 constexpr std::string_view kNeededWaves[] = {"intro", "laser",  "beam", "treffer",
                                              "grind", "select", "click"};
-constexpr std::size_t kLeastWaves = 15;  // the explosions are played by positions 11 to 14
+constexpr std::size_t kLeastWaves = kFirstExplosionWave + kExplosionWaves;
 
 void FillFromMixer(void* mixer, int16_t* stereo_out, int frames) {
   static_cast<Mixer*>(mixer)->Fill(stereo_out, frames);
