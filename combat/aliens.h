@@ -1,5 +1,6 @@
 // Aliens and asteroids: a new mission's reset and population, their drift, contacts,
-// drawing and radar dots.
+// drawing and radar dots. ResetMission writes the per-mission variables of every subsystem
+// (the ship, its keys, score and kills, invulnerability, HoverItem, StripOpen...).
 #pragma once
 
 #include "core/services.h"
