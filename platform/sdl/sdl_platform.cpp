@@ -77,8 +77,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // SDL_VIDEODRIVER, read by SDL
   if (driver && ShowsNothing(driver) && !(asked && *asked)) {
-    error = std::string("no X11 or Wayland display found (SDL could only start its \"") +
-            driver + "\" video driver)";
+    error = std::string("neither X11 nor Wayland answered (SDL could only start its \"") +
+            driver + "\" video driver, which shows nothing)";
     SDL_Quit();
     return nullptr;
   }

@@ -18,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string kProgram = std::string(QLM_BINARY_DIR) + "/quillomar";
+
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -36,6 +38,7 @@ struct ProgramRun {
 class Program : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(fs::exists(kProgram)) << kProgram << " is not built";
     for (const char* name : {"pic.dxg", "sounds.dxw", "engine.dat", "sfx.dat"})
       fs::copy_file(fs::path(testing::BuiltDataDir()) / name, dir_ / name);
   }
@@ -43,7 +46,7 @@ class Program : public ::testing::Test {
   // `env` is a list of env(1) arguments: NAME=value to set, -u NAME to unset.
   ProgramRun Run(const std::string& env) {
     const std::string command = "cd '" + dir_.string() + "' && env " + env + " timeout 10 '" +
-                                QLM_BINARY_DIR + "/quillomar' >/dev/null 2>stderr.txt";
+                                kProgram + "' >/dev/null 2>stderr.txt";
     const int status = std::system(command.c_str());
     const std::vector<uint8_t> err = ReadBytes(dir_ / "stderr.txt");
     fs::remove(dir_ / "stderr.txt");

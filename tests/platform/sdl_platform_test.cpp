@@ -119,7 +119,7 @@ TEST(SdlPlatform, TheMouseConfinementFollowsTheWindowSizeAndTheFocus) {
   auto platform = SdlPlatform::Create(error);
   ASSERT_NE(platform, nullptr) << error;
   ASSERT_TRUE(platform->OpenWindow(error)) << error;
-  SDL_Window* window = SDL_GetWindowFromID(1);
+  SDL_Window* window = SDL_GetWindowFromID(1);  // SDL numbers its windows from 1 at start
   ASSERT_NE(window, nullptr);
   ASSERT_STREQ(SDL_GetWindowTitle(window), "Quillomar");
 
