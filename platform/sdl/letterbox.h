@@ -11,8 +11,9 @@ struct Extent {
   int height = 0;
 };
 
-// `frame_rect` in frame pixels; the result in window coordinates, holding exactly the window
-// pixels that SDL maps back into `frame_rect`, and never empty.
+// `frame_rect` in frame pixels; the result in window coordinates: the window pixels that SDL
+// maps back into `frame_rect`, or one pixel beside it where the window shows it too small for
+// any.
 SDL_Rect FrameRectInWindow(const SDL_Rect& frame_rect, Extent window, Extent frame);
 
 }  // namespace qlm

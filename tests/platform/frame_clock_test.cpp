@@ -61,7 +61,8 @@ TEST(FrameClock, TicksKeepTheirRhythmAndDropWhatAStallMissed) {
        {1000, {500, 10}, 0, 700},
        Joined({0}, Every(33, 500, 700))},
       {"the millisecond counter wraps", {0xFFFFFFFFu - 50, {10}, 0, 200}, Every(33, 0, 200)},
-      {"a 40 ms frame across the wrap", {0xFFFFFFFFu - 30, {40, 10}, 0, 200},
+      {"a 40 ms frame across the wrap",
+       {0xFFFFFFFFu - 30, {40, 10}, 0, 200},
        Joined({0, 40}, Every(33, 66, 200))},
   };
   for (const auto& c : cases) {

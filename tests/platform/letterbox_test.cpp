@@ -64,6 +64,8 @@ SDL_Point FramePixelOf(SDL_Window* window, int x, int y) {
   return point.value_or(SDL_Point{});
 }
 
+bool Within(int v, int start, int length) { return v >= start && v < start + length; }
+
 // The rectangle holds the window pixels that SDL itself maps into the frame rectangle.
 TEST(Letterbox, AgreesWithSdlsOwnScaling) {
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -81,12 +83,12 @@ TEST(Letterbox, AgreesWithSdlsOwnScaling) {
     // exactly when SDL puts it inside the frame rectangle.
     for (int x = 0; x < size.width; ++x) {
       const int frame_x = FramePixelOf(window, x, rect.y).x;
-      ASSERT_EQ(x >= rect.x && x < rect.x + rect.w, frame_x >= kInner.x && frame_x < kInner.x + kInner.w)
+      ASSERT_EQ(Within(x, rect.x, rect.w), Within(frame_x, kInner.x, kInner.w))
           << "window x " << x << " is frame x " << frame_x;
     }
     for (int y = 0; y < size.height; ++y) {
       const int frame_y = FramePixelOf(window, rect.x, y).y;
-      ASSERT_EQ(y >= rect.y && y < rect.y + rect.h, frame_y >= kInner.y && frame_y < kInner.y + kInner.h)
+      ASSERT_EQ(Within(y, rect.y, rect.h), Within(frame_y, kInner.y, kInner.h))
           << "window y " << y << " is frame y " << frame_y;
     }
   }

@@ -87,7 +87,10 @@ TEST(WaveFileTest, DecodesEveryFormToStereo16) {
        {-32768, 32512}},
       // Recorders that are cut off leave the sizes they meant to fill in, or more than the
       // file holds; what is there is the sound.
-      {"a RIFF size past the end", WithRiffSize(kFourSamples, 1000), 8000, {1, 1, 2, 2, 3, 3, 4, 4}},
+      {"a RIFF size past the end",
+       WithRiffSize(kFourSamples, 1000),
+       8000,
+       {1, 1, 2, 2, 3, 3, 4, 4}},
       {"cut off in the data, both sizes as planned", FirstBytes(kFourSamples, 51), 8000,
        {1, 1, 2, 2, 3, 3}},
       {"both sizes left at their largest",
@@ -139,7 +142,8 @@ TEST(WaveFileTest, DamagedFilesAreErrorsThatSayWhat) {
        "format chunk too short (14 bytes)"},
       {"floating point", Riff({Chunk("fmt ", FmtBody(1, 32, 8000, 3)), data}),
        "not PCM data (format 3)"},
-      {"extensible without its extension", Riff({Chunk("fmt ", FmtBody(1, 16, 8000, 0xfffe)), data}),
+      {"extensible without its extension",
+       Riff({Chunk("fmt ", FmtBody(1, 16, 8000, 0xfffe)), data}),
        "extensible format chunk too short (16 bytes)"},
       {"extensible floating point", Riff({Chunk("fmt ", ExtensibleFmtBody(1, 16, 8000, 3)), data}),
        "not PCM data (extensible format, sub-format 3)"},
