@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <ctime>
@@ -44,6 +45,9 @@ struct SdlPlatform::State {
   bool fullscreen = true;
   bool confined = false;
   SDL_Rect confinement{};  // in frame pixels; the window's own rectangle follows its size
+  // The virtual key each held key went down as: its release goes up as the same key, even
+  // when NumLock changed the keypad's meaning in between.
+  std::array<int, SDL_NUM_SCANCODES> held{};
 
   // The confinement holds only while the window has the focus, in the window's current size.
   void ApplyConfinement() const {
@@ -157,13 +161,19 @@ void SdlPlatform::Run(InputSink& sink) {
               s.fullscreen = !s.fullscreen;
               SDL_SetWindowFullscreen(s.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             }
-            if (const int code = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.mod))
+            if (const int code = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.mod)) {
+              s.held[event.key.keysym.scancode] = code;
               sink.KeyDown(code);
+            }
             break;
-          case SDL_KEYUP:
-            if (const int code = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.mod))
-              sink.KeyUp(code);
+          case SDL_KEYUP: {
+            int& held = s.held[event.key.keysym.scancode];
+            const int code =
+                held ? held : VirtualKeyOf(event.key.keysym.sym, event.key.keysym.mod);
+            held = 0;
+            if (code) sink.KeyUp(code);
             break;
+          }
           case SDL_TEXTINPUT:
             sink.TextInput(event.text.text);
             break;

@@ -155,5 +155,38 @@ TEST(SdlPlatform, TheMouseConfinementFollowsTheWindowSizeAndTheFocus) {
   EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void PushKey(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, Uint16 mod) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.mod = mod;
+  SDL_PushEvent(&event);
+}
+
+// A key goes up as the key it went down as: keypad 4 pressed as Left and released after
+// NumLock came on must not leave the turn held.
+TEST(SdlPlatform, AKeyIsReleasedAsTheKeyItWasPressedAs) {
+  std::string error;
+  auto platform = SdlPlatform::Create(error);
+  ASSERT_NE(platform, nullptr) << error;
+  ASSERT_TRUE(platform->OpenWindow(error)) << error;
+  struct KeySink : ScriptedSink {
+    std::vector<std::string> keys;
+    void KeyDown(int key) override { keys.push_back("down " + std::to_string(key)); }
+    void KeyUp(int key) override { keys.push_back("up " + std::to_string(key)); }
+  } sink;
+  sink.on_close = [&] { platform->Quit(); };
+  PushKey(SDL_KEYDOWN, SDLK_KP_4, SDL_SCANCODE_KP_4, KMOD_NONE);
+  PushKey(SDL_KEYUP, SDLK_KP_4, SDL_SCANCODE_KP_4, KMOD_NUM);
+  PushKey(SDL_KEYDOWN, SDLK_KP_4, SDL_SCANCODE_KP_4, KMOD_NUM);
+  PushKey(SDL_KEYUP, SDLK_KP_4, SDL_SCANCODE_KP_4, KMOD_NUM);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  platform->Run(sink);
+  EXPECT_EQ(sink.keys, (std::vector<std::string>{"down 37", "up 37", "down 100", "up 100"}));
+}
+
 }  // namespace
 }  // namespace qlm
