@@ -84,7 +84,8 @@ set(CPACK_PACKAGE_CONTACT "${QLM_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "single-player arcade space shooter")
 set(CPACK_PACKAGE_DESCRIPTION "Fly one ship through a wide arena seen from above, against
 drifting aliens and asteroids, with teleporters, pick-ups, a cockpit, three
-missions and high-score tables. Every picture, sound and tune is made from code.")
+missions and high-score tables. Every picture, sound and tune is made from
+code.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -94,4 +95,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game's texts are set in Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_QLM_LAUNCHER ${CMAKE_INSTALL_BINDIR}/quillomar)
+set(CPACK_PRE_BUILD_SCRIPTS ${QLM_PACKAGING_SOURCE}/deb_games_link.cmake)
 include(CPack)
