@@ -6,6 +6,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "frontend/results_text.h"
@@ -101,6 +103,7 @@ TEST(UserDecimalSeparator, FollowsTheEnvironmentAndLeavesTheProcessLocaleAlone) 
     EXPECT_EQ(UserDecimalSeparator().view(), ".") << "a locale that is not there";
   }
   EXPECT_EQ(setlocale(LC_NUMERIC, nullptr), before);
+  std::filesystem::remove_all(locales);
 }
 
 // The digit sheet painted in one colour per glyph, so the ranking's strips can be read back.
