@@ -1,5 +1,6 @@
 # One GoogleTest binary per source folder (tests/<folder>/), and one CTest per simulator
-# script (tests/**/NAME.sim, compared against NAME.out beside it).
+# script (tests/**/NAME.sim, judged by tests/run-sim-script.sh against NAME.out and NAME.err
+# beside it). Shared set-ups are .simh files, run only where a script includes them.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
