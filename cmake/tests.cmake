@@ -18,6 +18,7 @@ foreach(dir ${QLM_TEST_FOLDERS})
       QLM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QLM_BINARY_DIR="${CMAKE_BINARY_DIR}")
     if(folder STREQUAL "platform")
       target_link_libraries(test_${folder} PRIVATE qlm_sdl)
+      add_dependencies(test_${folder} quillomar)  # the program tests run the real binary
     elseif(folder STREQUAL "tools")
       target_link_libraries(test_${folder} PRIVATE qlm_sim)
     endif()
