@@ -62,7 +62,25 @@ add_custom_command(
   COMMENT "Taking the screenshot of a flight"
   VERBATIM)
 
-add_custom_target(packaging ALL DEPENDS ${QLM_COMPRESSED} ${QLM_SCREENSHOT})
+# The icon in the usual hicolor sizes, drawn by quillomar-art.
+set(QLM_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(QLM_ICONS)
+foreach(size ${QLM_ICON_SIZES})
+  set(icon ${QLM_PACKAGING_DIR}/icons/${size}x${size}/apps/${QLM_APP_ID}.png)
+  get_filename_component(folder ${icon} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND quillomar-art --icon ${size} ${icon}
+    DEPENDS quillomar-art
+    VERBATIM)
+  list(APPEND QLM_ICONS ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+add_custom_target(packaging ALL DEPENDS ${QLM_COMPRESSED} ${QLM_SCREENSHOT} ${QLM_ICONS})
+# After the data target, whose commands would otherwise also run here, at the same time.
+add_dependencies(packaging data)
 
 install(TARGETS quillomar RUNTIME DESTINATION ${QLM_GAME_DIR})
 install(FILES ${QLM_DATA_FILES} DESTINATION ${QLM_SHARE_DIR})
