@@ -1,5 +1,6 @@
 # One GoogleTest binary per source folder (tests/<folder>/), and one CTest per simulator
-# script (tests/**/NAME.sim, compared against NAME.out beside it).
+# script (tests/**/NAME.sim, judged by tests/run-sim-script.sh against NAME.out and NAME.err
+# beside it). Shared set-ups are .simh files, run only where a script includes them.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -17,6 +18,7 @@ foreach(dir ${QLM_TEST_FOLDERS})
       QLM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QLM_BINARY_DIR="${CMAKE_BINARY_DIR}")
     if(folder STREQUAL "platform")
       target_link_libraries(test_${folder} PRIVATE qlm_sdl)
+      add_dependencies(test_${folder} quillomar)  # the program tests run the real binary
     elseif(folder STREQUAL "tools")
       target_link_libraries(test_${folder} PRIVATE qlm_sim)
     endif()

@@ -21,7 +21,7 @@ void CheckMissionEnd(World& world, Services& services) {
 void EndMission(World& world, Services& services, bool completed) {
   if (world.GameState != kInFlight) return;  // a mission ends once
   if (world.SfxOn) {
-    services.sound.PlayWave(Random(world, 4) + 11);  // one of the four explosion sounds
+    services.sound.PlayWave(kFirstExplosionWave + Random(world, kExplosionWaves));
     services.sound.EngineStream().Stop();
   }
   world.MissionCompleted = 0;

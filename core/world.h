@@ -84,6 +84,11 @@ struct TShot {
   }
 };
 
+// The stages of TAlien::Dying: 0 alive, 1 to 19 exploding, 20 and more dead.
+inline constexpr uint8_t kAlienAlive = 0;
+inline constexpr uint8_t kAlienExploding = 1;
+inline constexpr uint8_t kAlienDead = 20;
+
 struct TAlien {
   uint8_t Kind = 0;
   int16_t X = 0;
@@ -91,7 +96,7 @@ struct TAlien {
   int8_t VX = 0;
   int8_t VY = 0;
   int8_t HitPoints = 0;
-  uint8_t Dying = 0;  // 0 alive, 1..19 exploding, 20 and more dead
+  uint8_t Dying = kAlienAlive;
   bool operator==(const TAlien&) const = default;
 };
 

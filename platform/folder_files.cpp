@@ -11,16 +11,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/bare_name.h"
+
 namespace qlm {
 namespace {
 
 constexpr std::array<std::string_view, 4> kDataFiles = {"pic.dxg", "sounds.dxw", "engine.dat",
                                                         "sfx.dat"};
-
-bool IsBareName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
-}
 
 std::string Join(const std::string& dir, std::string_view name) {
   if (dir.empty()) return std::string(name);

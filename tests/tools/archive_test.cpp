@@ -206,6 +206,19 @@ TEST_F(ArchiveTool, UnpackWritesNothingOutsideItsFolder) {
   EXPECT_FALSE(fs::exists(dir_ / "out" / "fine.png"));
 }
 
+// The manifest is read word by word and line by line: a name with a blank or a line end in it
+// could not be packed again as it was.
+TEST_F(ArchiveTool, UnpackRefusesNamesTheManifestCannotHold) {
+  for (const char* name : {"two words", "tab\there", "line\nimage x x.png 1 000000"}) {
+    const std::vector<ArchiveEntry> entries = {{name, {1, 0, 0, 0, 0}, {}}};
+    WriteBytes(dir_ / "odd.dxg", WriteArchive(entries, kImageArchiveLayout));
+    const ToolRun run = Tool("unpack odd.dxg out");
+    EXPECT_EQ(run.exit_code, 1) << name;
+    EXPECT_NE(run.err.find("the name is not a bare file name"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "manifest.txt")) << name;
+  }
+}
+
 TEST_F(ArchiveTool, ListOfAnImageThatIsNoPngNamesTheEntry) {
   const std::vector<ArchiveEntry> entries = {{"cursor", {1, 0, 0, 0, 0}, {1, 2, 3}}};
   WriteBytes(dir_ / "odd.dxg", WriteArchive(entries, kImageArchiveLayout));

@@ -95,7 +95,7 @@ void RadialBlob(cairo_t* cr, double x, double y, double radius, Colour c, double
   cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
   cairo_save(cr);
   cairo_set_source(cr, p);
-  cairo_arc(cr, x, y, radius, 0, 2 * kPi);
+  cairo_arc(cr, x, y, radius, 0, 2 * pi);
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_pattern_destroy(p);
@@ -114,10 +114,10 @@ void Puff(cairo_t* cr, double x, double y, double radius, Colour c, double alpha
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min({r, w / 2, h / 2});
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+  cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
+  cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
+  cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
   cairo_close_path(cr);
 }
 
@@ -125,7 +125,7 @@ void StarPath(cairo_t* cr, double x, double y, double outer, double inner, int p
               double turn) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < 2 * points; ++i) {
-    const double a = turn + i * kPi / points - kPi / 2;
+    const double a = turn + i * pi / points - pi / 2;
     const double r = i % 2 == 0 ? outer : inner;
     cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
   }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,6 @@ void Text(cairo_t* cr, double x, double y, double size, std::string_view text, C
 void GlowText(cairo_t* cr, double x, double y, double size, std::string_view text, Colour c,
               Colour glow, Align align = Align::kLeft);
 
-constexpr double kPi = 3.14159265358979323846;
+using std::numbers::pi;
 
 }  // namespace qlm::art
