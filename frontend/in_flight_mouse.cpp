@@ -1,5 +1,7 @@
 #include "frontend/in_flight_mouse.h"
 
+#include <string_view>
+
 #include "core/mission.h"
 #include "frontend/buttons.h"
 #include "frontend/in_game_menu.h"
@@ -10,28 +12,16 @@
 namespace qlm {
 namespace {
 
-void SwitchSoundEffects(World& world, Services& services) {
-  world.SfxOn = !world.SfxOn;
-  SoundStream& engine = services.sound.EngineStream();
-  if (world.SfxOn) {
-    engine.Start();
-    PostMessage(world, "SFX enabled");
+// A sound switch flipped: its stream follows, and the ticker says which way it went.
+void FlipSwitch(World& world, uint8_t& on, SoundStream& stream, std::string_view enabled,
+                std::string_view disabled) {
+  on = !on;
+  if (on) {
+    stream.Start();
   } else {
-    engine.Stop();
-    PostMessage(world, "SFX disabled");
+    stream.Stop();
   }
-}
-
-void SwitchMusic(World& world, Services& services) {
-  world.MusicOn = !world.MusicOn;
-  SoundStream& music = services.sound.MusicStream();
-  if (world.MusicOn) {
-    music.Start();
-    PostMessage(world, "music enabled");
-  } else {
-    music.Stop();
-    PostMessage(world, "music disabled");
-  }
+  PostMessage(world, on ? enabled : disabled);
 }
 
 ClickResult AnswerYes(World& world, Services& services) {
@@ -62,8 +52,14 @@ ClickResult InFlightMouseDown(World& world, Services& services) {
     box.Visible = 0;
   }
   switch (world.HoverItem) {
-    case kSoundIcon: SwitchSoundEffects(world, services); break;
-    case kMusicIcon: SwitchMusic(world, services); break;
+    case kSoundIcon:
+      FlipSwitch(world, world.SfxOn, services.sound.EngineStream(), "SFX enabled",
+                 "SFX disabled");
+      break;
+    case kMusicIcon:
+      FlipSwitch(world, world.MusicOn, services.sound.MusicStream(), "music enabled",
+                 "music disabled");
+      break;
     case kSurrenderIcon: OpenConfirmBox(world, kReturnToMenu); break;
     case kTerminateIcon: OpenConfirmBox(world, kQuitGame); break;
     default: break;
