@@ -54,12 +54,9 @@ void SetText(TNameBox& box, std::string_view text, int caret) {
   box.Selected = 0;
 }
 
-// The first key after opening replaces the selected text.
-void DropSelection(TNameBox& box) {
-  if (box.Selected) SetText(box, {}, 0);
-}
-
+// Backspace and Delete: the whole text while it is selected, else the character at `at`.
 void Erase(TNameBox& box, int at) {
+  if (box.Selected) return SetText(box, {}, 0);
   std::string text(box.Text.view());
   if (at < 0 || at >= static_cast<int>(text.size())) return;
   const int caret = CaretOf(box);
@@ -130,14 +127,8 @@ void NameBoxKey(World& world, Services& services, int virtual_key) {
       world.PlayerName = box.Text.view();
       HideNameBox(world, services.platform);
       return;
-    case vk::kBackspace:
-      if (box.Selected) DropSelection(box);
-      else Erase(box, caret - 1);
-      break;
-    case vk::kDelete:
-      if (box.Selected) DropSelection(box);
-      else Erase(box, caret);
-      break;
+    case vk::kBackspace: Erase(box, caret - 1); break;
+    case vk::kDelete: Erase(box, caret); break;
     case vk::kLeft: MoveCaret(box, box.Selected ? 0 : caret - 1); break;
     case vk::kRight: MoveCaret(box, box.Selected ? end : caret + 1); break;
     case kVkHome: MoveCaret(box, 0); break;
@@ -155,7 +146,7 @@ void NameBoxText(World& world, Services&, std::string_view utf8) {
   bool changed = false;
   for (const char c : Utf8ToCp1252(utf8)) {
     if (!Typeable(static_cast<uint8_t>(c))) continue;
-    if (box.Selected) {
+    if (box.Selected) {  // the first character after opening replaces the old name
       text.clear();
       caret = 0;
       box.Selected = 0;
