@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/hiscores.h"
+#include "core/mission.h"
 #include "display/canvas.h"
 #include "display/display.h"
 #include "display/draw.h"
+#include "frontend/launch.h"
 #include "game/settings.h"
 #include "sound/sound.h"
 #include "tests/frontend/front_end_fixture.h"
@@ -132,6 +134,19 @@ TEST_F(InGameMenuTest, SurrenderAnswersWhileTheBoxGrowsAndCountsOnlyInMission2) 
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played[0], "click");
   }
+}
+
+TEST_F(InGameMenuTest, AnOpenBoxAndTheStripsHeightCarryIntoTheNextMission) {
+  Move(160, 32);
+  for (int frame = 0; frame < 5; ++frame) DrawIconStrip(world(), display());
+  Click();
+  for (int step = 0; step < 16; ++step) StepConfirmBox(world());
+  EndMission(world(), services(), true);  // the time ran out under the open box
+  PrepareNewMission(world(), services());
+  EXPECT_EQ(world().ConfirmBox.Visible, 1);
+  EXPECT_EQ(world().ConfirmBox.Step, 16);
+  EXPECT_EQ(world().StripHeight, 20);
+  EXPECT_EQ(world().StripOpen, 0);
 }
 
 TEST_F(InGameMenuTest, NoClosesTheBoxAndTheButtonsDoNothingWhileItIsClosed) {
