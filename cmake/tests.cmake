@@ -37,3 +37,20 @@ foreach(script ${QLM_SIM_SCRIPTS})
             ${QLM_DATA_DIR} ${script})
   set_tests_properties(sim/${name} PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}" TIMEOUT 120)
 endforeach()
+
+# Scripts whose run leaves files to hold byte for byte: NAME.FILE.hex beside NAME.sim.
+file(GLOB_RECURSE QLM_LEFT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.hex)
+set(QLM_LEFT_FILE_SCRIPTS)
+foreach(hex ${QLM_LEFT_FILES})
+  get_filename_component(dir ${hex} DIRECTORY)
+  get_filename_component(base ${hex} NAME_WE)
+  list(APPEND QLM_LEFT_FILE_SCRIPTS ${dir}/${base}.sim)
+endforeach()
+list(REMOVE_DUPLICATES QLM_LEFT_FILE_SCRIPTS)
+foreach(script ${QLM_LEFT_FILE_SCRIPTS})
+  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${script})
+  add_test(NAME files/${name}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/frontend/check-left-files.sh
+            $<TARGET_FILE:quillomar-sim> ${QLM_DATA_DIR} ${script})
+  set_tests_properties(files/${name} PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}" TIMEOUT 120)
+endforeach()
