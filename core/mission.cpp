@@ -1,5 +1,6 @@
 #include "core/mission.h"
 
+#include "core/hiscores.h"
 #include "core/random.h"
 #include "sound/sound.h"
 
@@ -25,8 +26,8 @@ void EndMission(World& world, Services& services, bool completed) {
   }
   world.MissionCompleted = 0;
   if (completed) {
-    // The high-score entry goes here: the mission time in mission 3, otherwise the score,
-    // entered with PlayerName.
+    const int32_t value = world.MissionMode >= 3 ? MissionElapsedMs(world) : world.Score;
+    InsertHiscore(world, services.platform, value, world.PlayerName.view());
     world.MissionCompleted = 1;
   }
   world.GameState = kResults;

@@ -97,7 +97,7 @@ void DrawTitle(cairo_t* cr) {
 void DrawStudioCard(cairo_t* cr) {
   // Sits beside the intro's two white emblems, so it keeps to text and one neon rule.
   Text(cr, 12, 30, 14, "a", Hex(0x8AA8C8));
-  GlowText(cr, 10, 68, 36, "nightjar foundry", Hex(0xF0F6FF), Hex(0x3A7AFF));
+  GlowText(cr, 10, 68, 36, "Quillomar team", Hex(0xF0F6FF), Hex(0x3A7AFF));
   cairo_move_to(cr, 12, 80.5);
   cairo_line_to(cr, 330, 80.5);
   SetColour(cr, Hex(0x3A9AFF), 0.8);
