@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -170,6 +171,10 @@ int main(int argc, char** argv) {
       figures.resident_at_launch = ResidentBytes();
       figures.pickups_at_launch = PickupCount(world);
     }
+    // Ten readings along the way show a growth that the two ends alone would hide.
+    if ((frame + 1) % std::max<int64_t>(1, options.frames / 10) == 0)
+      std::cout << "frame " << frame + 1 << ": resident " << ResidentBytes() / 1024
+                << " KiB, pick-ups " << PickupCount(world) << std::endl;
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
