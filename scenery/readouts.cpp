@@ -15,17 +15,17 @@ constexpr int kBig = 20;
 constexpr int kSmallBottom = kWorkAreaTop + 16;
 constexpr int kBigBottom = kWorkAreaTop + 32;
 
-// A strip of the work area, from x `left` to `right` (excluded), copied keyed to (x, y).
-void CopyStrip(Display& display, int left, int right, int bottom, int x, int y) {
-  BlitFast(display.BackBuffer, x, y, display.DigiSurface, {left, kWorkAreaTop, right, bottom},
-           Copy::kKeyed);
-}
-
-void Score(const World& world, Display& display) {
-  Surface& digi = display.DigiSurface;
-  PutZeros(digi, kWorkAreaLeft, 8, DigitSize::kSmall);
-  WriteDigits(digi, world.Score, kWorkAreaLeft, 180, DigitSize::kSmall);
-  CopyStrip(display, kWorkAreaLeft, 190, kSmallBottom, 16, 440);
+// The value right-aligned in `positions` digits with leading zeros from the work area's left
+// edge on; the strip from x `shown_left` to the last position copied keyed to (x, y).
+void Readout(Display& display, int64_t value, DigitSize size, int positions, int shown_left, int x,
+             int y) {
+  const bool small = size == DigitSize::kSmall;
+  const int w = small ? kSmall : kBig, bottom = small ? kSmallBottom : kBigBottom;
+  const int last = kWorkAreaLeft + w * (positions - 1);
+  PutZeros(display.DigiSurface, kWorkAreaLeft, positions, size);
+  WriteDigits(display.DigiSurface, value, kWorkAreaLeft, last, size);
+  BlitFast(display.BackBuffer, x, y, display.DigiSurface,
+           {shown_left, kWorkAreaTop, last + w, bottom}, Copy::kKeyed);
 }
 
 // Minutes, seconds and hundredths, two digits each with a separator between: counting down
@@ -43,34 +43,20 @@ void Time(const World& world, Display& display) {
   WriteDigits(digi, (t / 60000) % 60, kWorkAreaLeft, 120, DigitSize::kSmall);
   WriteDigits(digi, (t / 1000) % 60, 140, 150, DigitSize::kSmall);
   WriteDigits(digi, (t / 10) % 100, 170, 180, DigitSize::kSmall);
-  CopyStrip(display, kWorkAreaLeft, 190, kSmallBottom, 112, 440);
-}
-
-void Kills(const World& world, Display& display) {
-  Surface& digi = display.DigiSurface;
-  PutZeros(digi, kWorkAreaLeft, 4, DigitSize::kSmall);
-  WriteDigits(digi, world.Kills, kWorkAreaLeft, 140, DigitSize::kSmall);
-  CopyStrip(display, kWorkAreaLeft, 150, kSmallBottom, 228, 440);
-}
-
-// Three big digits of twice the speed; a fourth digit lands in the work area's first
-// position, which is not shown.
-void Speed(const World& world, Display& display) {
-  Surface& digi = display.DigiSurface;
-  PutZeros(digi, kWorkAreaLeft, 3, DigitSize::kBig);
-  WriteDigits(digi, int64_t{world.ShipSpeed} * 2, kWorkAreaLeft, 170, DigitSize::kBig);
-  CopyStrip(display, 130, 190, kBigBottom, 410, 56);
+  BlitFast(display.BackBuffer, 112, 440, digi, {kWorkAreaLeft, kWorkAreaTop, 190, kSmallBottom},
+           Copy::kKeyed);
 }
 
 }  // namespace
 
 void DrawReadouts(const World& world, Display& display) {
-  Score(world, display);
+  Readout(display, world.Score, DigitSize::kSmall, 8, kWorkAreaLeft, 16, 440);
   Time(world, display);
-  Kills(world, display);
+  Readout(display, world.Kills, DigitSize::kSmall, 4, kWorkAreaLeft, 228, 440);
   BlitFast(display.BackBuffer, 327, 425, display.TableSurface, {425, 30, 483, 70},
            Copy::kKeyed);  // the panel piece
-  Speed(world, display);
+  // Three big digits of twice the speed: a fourth lands in the first position, not shown.
+  Readout(display, int64_t{world.ShipSpeed} * 2, DigitSize::kBig, 4, 130, 410, 56);
 }
 
 }  // namespace qlm

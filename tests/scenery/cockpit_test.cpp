@@ -33,9 +33,14 @@ class CockpitTest : public SceneryTest {
     draw(canvas);
     ReleaseCanvas(canvas);
   }
-  // The back buffer's rows top..bottom, as text drawn there by a canvas would leave them.
-  std::vector<uint16_t> Rows(int top, int bottom) const {
-    return Shown(0, top, XYWH(0, 0, kScreenWidth, bottom - top));
+  // Rows top..bottom as `draw` leaves them and as `expected` does, both on black.
+  template <class Draw, class Expected>
+  void ExpectRowsAlike(int top, int bottom, Draw draw, Expected expected) {
+    const TRect rows = XYWH(0, 0, kScreenWidth, bottom - top);
+    OnCanvas(draw);
+    const std::vector<uint16_t> drawn = Shown(0, top, rows);
+    OnCanvas(expected);
+    EXPECT_EQ(drawn, Shown(0, top, rows));
   }
 };
 
@@ -187,17 +192,17 @@ TEST_F(CockpitTest, TheTooltipNamesTheIconUnderTheMouseInTheTickersColour) {
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.hover));
     w.HoverItem = c.hover;
-    OnCanvas([&](Canvas& canvas) {
-      canvas.SetFontColour({0, 200, 55});  // as the ticker left it
-      DrawCockpitTexts(w, canvas);
-    });
-    const std::vector<uint16_t> drawn = Rows(60, 100);
-    OnCanvas([&](Canvas& canvas) {
-      canvas.SetFontColour({0, 200, 55});
-      canvas.SetFontSize(14);
-      canvas.TextOut(4, 68, c.tip);
-    });
-    EXPECT_EQ(drawn, Rows(60, 100));
+    ExpectRowsAlike(
+        60, 100,
+        [&](Canvas& canvas) {
+          canvas.SetFontColour({0, 200, 55});  // as the ticker left it
+          DrawCockpitTexts(w, canvas);
+        },
+        [&](Canvas& canvas) {
+          canvas.SetFontColour({0, 200, 55});
+          canvas.SetFontSize(14);
+          canvas.TextOut(4, 68, c.tip);
+        });
   }
 }
 
@@ -211,18 +216,18 @@ TEST_F(CockpitTest, TheShieldPercentageShowsItsSignAndNoSpaceAfterTheColon) {
     SCOPED_TRACE(c.text);
     w.ShipIndex = c.ship;
     w.Shield = c.shield;
-    OnCanvas([&](Canvas& canvas) {
-      DrawCockpitTexts(w, canvas);
-      EXPECT_EQ(canvas.settings().font_colour, (Rgb{0, 255, 0}));
-      EXPECT_EQ(canvas.settings().font_size, 8);
-    });
-    const std::vector<uint16_t> drawn = Rows(105, 130);
-    OnCanvas([&](Canvas& canvas) {
-      canvas.SetFontColour({0, 255, 0});
-      canvas.SetFontSize(8);
-      canvas.TextOut(540, 110, c.text);
-    });
-    EXPECT_EQ(drawn, Rows(105, 130));
+    ExpectRowsAlike(
+        105, 130,
+        [&](Canvas& canvas) {
+          DrawCockpitTexts(w, canvas);
+          EXPECT_EQ(canvas.settings().font_colour, (Rgb{0, 255, 0}));
+          EXPECT_EQ(canvas.settings().font_size, 8);
+        },
+        [&](Canvas& canvas) {
+          canvas.SetFontColour({0, 255, 0});
+          canvas.SetFontSize(8);
+          canvas.TextOut(540, 110, c.text);
+        });
   }
 }
 
