@@ -16,6 +16,7 @@
 #include "game/in_flight_frame.h"
 #include "platform/headless/headless_platform.h"
 #include "scenery/ticker.h"
+#include "tests/support/launch.h"
 
 namespace {
 
@@ -87,10 +88,9 @@ struct SceneSize {
 // 70 aliens, 40 asteroids, shots in flight, a station near enough for lightning, and a ship
 // flying, turning and firing with sound on.
 void BuildScene(World& w, SceneSize size) {
-  w.GameState = kInFlight;
+  testing::LaunchShip(w);
   w.MissionMode = 2;
   w.SfxOn = 1;
-  w.ShipX = w.ShipY = 5000;
   w.ShipHeading = 40.0;
   w.ShipSpeed = 200;
   w.ThrustKey = w.FireKey = 1;
@@ -98,7 +98,6 @@ void BuildScene(World& w, SceneSize size) {
   w.TurnRate = 4;
   w.FireInterval = 2;
   w.LaserLevel = 3;
-  w.Shield = 60;
   w.FrameCount = 1000 * 2 + 2;  // a fire tick, an even frame: the bolts are drawn
   w.InvulnerableFrames = 0;
   for (int i = 0; i < kAlienSlots; ++i) {

@@ -3,6 +3,7 @@
 #include "combat/bounce.h"
 #include "combat/hits.h"
 #include "combat/shots.h"
+#include "core/arena.h"
 #include "core/random.h"
 #include "core/ships.h"
 #include "display/display.h"
@@ -11,24 +12,14 @@
 namespace qlm {
 namespace {
 
-constexpr int kArenaEdge = 10000;
-
-// Past the far edge an object comes back at 200, past the near edge at 9800.
-int16_t WrapInArena(int16_t v) {
-  if (v > kArenaEdge) return 200;
-  if (v < 0) return 9800;
-  return v;
-}
-
 template <class Object>
 void Drift(Object& object) {
   object.X = static_cast<int16_t>(object.X + object.VX);
   object.Y = static_cast<int16_t>(object.Y + object.VY);
-  object.X = WrapInArena(object.X);
-  object.Y = WrapInArena(object.Y);
+  object.X = WrapAtArenaEdge(object.X);
+  object.Y = WrapAtArenaEdge(object.Y);
 }
 
-int32_t RandomArenaCoordinate(World& world) { return Random(world, 9000) + 500; }
 int32_t RandomVelocity(World& world) { return Random(world, 19) - 9; }
 
 void BornAlien(World& world, TAlien& alien) {
@@ -38,12 +29,16 @@ void BornAlien(World& world, TAlien& alien) {
   alien.Y = static_cast<int16_t>(RandomArenaCoordinate(world));
   alien.VX = static_cast<int8_t>(RandomVelocity(world));
   alien.VY = static_cast<int8_t>(RandomVelocity(world));
-  alien.Dying = 0;
+  alien.Dying = kAlienAlive;
 }
 
-bool Touches(TPoint ship, int centre_x, int centre_y, double reach) {
-  return VecLength({static_cast<double>(ship.x - centre_x),
-                    static_cast<double>(ship.y - centre_y)}) < reach;
+// The ship makes contact when it comes within `reach` of the object's centre, unless it is
+// still in the guard after a contact or in a teleport.
+bool InContact(const World& world, TPoint corner, int side, double reach) {
+  const TPoint ship = world.ShipPoint;
+  const bool touches = VecLength({static_cast<double>(ship.x - (corner.x + side / 2)),
+                                  static_cast<double>(ship.y - (corner.y + side / 2))}) < reach;
+  return touches && world.CollisionFlash == 0 && world.BeamCounter == 0;
 }
 
 void StepAnimation(World& world) {
@@ -56,26 +51,28 @@ void UpdateAlien(World& world, Services& services, int slot) {
   TAlien& alien = world.Aliens[slot];
   const TPoint ship = world.ShipPoint;
   Drift(alien);
-  if (Touches(ship, alien.X + 32, alien.Y + 32, 64) && world.CollisionFlash == 0 &&
-      world.BeamCounter == 0) {
-    CollideWithAlien(world, services, slot);
+  if (InContact(world, {alien.X, alien.Y}, kAlienSide, 64)) CollideWithAlien(world, services, slot);
+  if (alien.Dying >= kAlienDead && world.MissionMode < 3) {
+    RespawnAlien(world, services.platform, slot);
   }
-  if (alien.Dying >= 20 && world.MissionMode < 3) RespawnAlien(world, services.platform, slot);
 
   Display& display = services.display;
-  if (alien.Dying == 0) {
-    if (ship.x - 384 < alien.X && alien.X < ship.x + 320 && ship.y - 304 < alien.Y &&
-        alien.Y < ship.y + 240) {
-      DrawImage(display.BackBuffer, alien.X - ship.x + 320, alien.Y - ship.y + 240, true,
-                display.AlienSurface, XYWH(64 * world.AlienFrame, 64 * alien.Kind, 64, 64));
+  const TPoint at{alien.X, alien.Y};
+  if (alien.Dying == kAlienAlive) {
+    if (OnScreen(ship, at, kAlienSide)) {
+      const TPoint corner = ScreenPoint(ship, at);
+      DrawImage(display.BackBuffer, corner.x, corner.y, true, display.AlienSurface,
+                XYWH(kAlienSide * world.AlienFrame, kAlienSide * alien.Kind, kAlienSide,
+                     kAlienSide));
     }
-  } else if (alien.Dying < 20) {
+  } else if (alien.Dying < kAlienDead) {
     UpdateExplosion(world, display, slot);
   }
   // Alive and exploding aliens show on the radar, wherever they are.
-  if (alien.Dying < 20) {
-    BlitFast(display.BackBuffer, alien.X / 50 + 429, alien.Y / 50 + 269, display.StarSurface,
-             XYWH(4, 4, 1, 1), Copy::kOpaque);
+  if (alien.Dying < kAlienDead) {
+    const TPoint dot = RadarDot(at);
+    BlitFast(display.BackBuffer, dot.x, dot.y, display.StarSurface, XYWH(4, 4, 1, 1),
+             Copy::kOpaque);
   }
 }
 
@@ -83,15 +80,15 @@ void UpdateAsteroid(World& world, Services& services, int slot, int frame) {
   TAsteroid& asteroid = world.Asteroids[slot];
   const TPoint ship = world.ShipPoint;
   Drift(asteroid);
-  if (Touches(ship, asteroid.X + 50, asteroid.Y + 50, 80) && world.CollisionFlash == 0 &&
-      world.BeamCounter == 0) {
+  if (InContact(world, {asteroid.X, asteroid.Y}, kAsteroidSide, 80)) {
     CollideWithAsteroid(world, services, slot);
   }
-  if (ship.x - 420 < asteroid.X && asteroid.X < ship.x + 320 && ship.y - 340 < asteroid.Y &&
-      asteroid.Y < ship.y + 240) {
+  const TPoint at{asteroid.X, asteroid.Y};
+  if (OnScreen(ship, at, kAsteroidSide)) {
     Display& display = services.display;
-    DrawImage(display.BackBuffer, asteroid.X - ship.x + 320, asteroid.Y - ship.y + 240, true,
-              display.AsteroidSurface, XYWH(100 * frame, 0, 100, 100));
+    const TPoint corner = ScreenPoint(ship, at);
+    DrawImage(display.BackBuffer, corner.x, corner.y, true, display.AsteroidSurface,
+              XYWH(kAsteroidSide * frame, 0, kAsteroidSide, kAsteroidSide));
   }
 }
 

@@ -1,8 +1,10 @@
 #include "combat/bounce.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "base/arith.h"
+#include "core/arena.h"
 
 namespace qlm {
 
@@ -27,19 +29,19 @@ TVector Projection(TVector a, TVector b) {
 TVector VecAdd(TVector a, TVector b) { return {a.x + b.x, a.y + b.y}; }
 
 double HeadingOf(TVector v) {
-  constexpr double kPi = 3.14159265358979323846;
+  using std::numbers::pi;
   double theta;
   if (v.x != 0) {
     theta = std::atan(v.y / v.x);
     if (v.x < 0) {
-      theta += kPi;
+      theta += pi;
     } else if (v.y < 0) {
-      theta += 2 * kPi;
+      theta += 2 * pi;
     }
   } else {
-    theta = v.y >= 0 ? kPi / 2 : 3 * kPi / 2;
+    theta = v.y >= 0 ? pi / 2 : 3 * pi / 2;
   }
-  return 257 - RoundHalfEven(theta / kPi * 128);
+  return 257 - RoundHalfEven(theta / pi * 128);
 }
 
 const TDirection& DirectionAt(const World& world, int32_t heading) {
@@ -63,8 +65,9 @@ constexpr BounceRule kAsteroidBounce{50, 80, 1.8, 0.65};
 // their own across it. The object's new velocity comes back in (vx, vy).
 template <class Field>
 void Bounce(World& world, const BounceRule& rule, int16_t x, int16_t y, Field& vx, Field& vy) {
-  world.CollisionPoint = {RoundHalfEven(320 - world.ShipX + (x + world.ShipX) / 2),
-                          RoundHalfEven(240 - world.ShipY + (y + world.ShipY) / 2)};
+  // On screen, halfway between the ship and the object's corner.
+  world.CollisionPoint = {RoundHalfEven(kScreenCentre.x - world.ShipX + (x + world.ShipX) / 2),
+                          RoundHalfEven(kScreenCentre.y - world.ShipY + (y + world.ShipY) / 2)};
 
   const TDirection& ship_dir = DirectionAt(world, RoundHalfEven(world.ShipHeading));
   const TVector s{ship_dir.cos * world.ShipSpeed, ship_dir.sin * world.ShipSpeed};

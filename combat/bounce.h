@@ -1,4 +1,5 @@
-// The bounce of ship and object off each other when they touch, in floating point.
+// The bounce of ship and object off each other when they touch, in floating point. Writes
+// the ship's heading and speed besides the object's velocity.
 #pragma once
 
 #include "core/world.h"

@@ -1,8 +1,10 @@
 #include "combat/hits.h"
 
+#include "combat/aliens.h"
 #include "combat/bounce.h"
 #include "combat/shots.h"
 #include "base/arith.h"
+#include "core/arena.h"
 #include "core/random.h"
 #include "core/ships.h"
 #include "display/display.h"
@@ -14,7 +16,8 @@ namespace qlm {
 namespace {
 
 constexpr uint8_t kCollisionGuard = 15;
-constexpr int kExplosionSounds = 11;  // the first of the four explosion waves, by position
+constexpr int kExplosionSide = 128;  // centred on the alien
+constexpr int kSmokeSide = 32;
 
 // Score and Kills are plain 32-bit counters: they wrap rather than overflow.
 int32_t AddWrapping(int32_t a, int32_t b) {
@@ -22,7 +25,8 @@ int32_t AddWrapping(int32_t a, int32_t b) {
 }
 
 bool InsideBox(const TAlien& alien, const TShot& shot) {
-  return alien.X < shot.X && shot.X < alien.X + 64 && alien.Y < shot.Y && shot.Y < alien.Y + 64;
+  return alien.X < shot.X && shot.X < alien.X + kAlienSide && alien.Y < shot.Y &&
+         shot.Y < alien.Y + kAlienSide;
 }
 
 void ThrowSparks(World& world, int slot, uint8_t shot_heading) {
@@ -45,8 +49,8 @@ void DestroyAlien(World& world, Services& services, int slot, uint8_t shot_headi
   world.Score = AddWrapping(world.Score, 100 * alien.Kind + 200);
   world.Kills = AddWrapping(world.Kills, 1);
   if (world.SfxOn) services.sound.PlayWave("treffer");
-  if (world.SfxOn) services.sound.PlayWave(kExplosionSounds + Random(world, 4));
-  alien.Dying = 1;
+  if (world.SfxOn) services.sound.PlayWave(kFirstExplosionWave + Random(world, kExplosionWaves));
+  alien.Dying = kAlienExploding;
   alien.VX = static_cast<int8_t>(alien.VX * 2 / 3);
   alien.VY = static_cast<int8_t>(alien.VY * 2 / 3);
   ThrowSparks(world, slot, shot_heading);
@@ -72,18 +76,18 @@ void MoveSpark(World& world, TSpark& spark, int dying) {
 }
 
 void DrawSpark(const World& world, Display& display, const TSpark& spark, int dying) {
-  const TPoint ship = world.ShipPoint;
   const int size = 40 - 2 * dying;
-  const TRect head = XYWH(spark.Pos.x - ship.x + 320, spark.Pos.y - ship.y + 240, size, size);
+  const TPoint head_at = ScreenPoint(world.ShipPoint, spark.Pos);
+  const TRect head = XYWH(head_at.x, head_at.y, size, size);
   if (!(head.Left < kScreenWidth && head.Right > 0 && head.Top < kScreenHeight &&
         head.Bottom > 0)) {
     return;
   }
   DrawStretched(display.BackBuffer, head, display.FunkySurface,
                 XYWH(32 * (world.FrameCount % 3), 0, 32, 32));
-  DrawStretched(display.BackBuffer,
-                XYWH(spark.Prev.x - ship.x + 320, spark.Prev.y - ship.y + 240, size, size),
-                display.FunkySurface, XYWH(5 * dying + 96, 0, 32, 32));
+  const TPoint tail_at = ScreenPoint(world.ShipPoint, spark.Prev);
+  DrawStretched(display.BackBuffer, XYWH(tail_at.x, tail_at.y, size, size), display.FunkySurface,
+                XYWH(5 * dying + 96, 0, 32, 32));
 }
 
 }  // namespace
@@ -93,7 +97,7 @@ void HitAliens(World& world, Services& services) {
     for (int shot_slot = 0; shot_slot < kShotSlots; ++shot_slot) {
       const TAlien& alien = world.Aliens[slot];
       const TShot& shot = world.Shots[shot_slot];
-      if (InsideBox(alien, shot) && alien.Dying == 0 && shot.Level != 0) {
+      if (InsideBox(alien, shot) && alien.Dying == kAlienAlive && shot.Level != 0) {
         HitAlien(world, services, slot, shot_slot);
       }
     }
@@ -104,11 +108,12 @@ void UpdateExplosion(World& world, Display& display, int slot) {
   TAlien& alien = world.Aliens[slot];
   const int dying = alien.Dying;
   const TPoint ship = world.ShipPoint;
-  if (dying < 13 && ship.x - 448 < alien.X && alien.X < ship.x + 320 && ship.y - 368 < alien.Y &&
-      alien.Y < ship.y + 240) {
+  const TPoint at{alien.X, alien.Y};
+  if (dying < 13 && OnScreen(ship, at, kExplosionSide)) {
     // Frame 12 would lie past the sheet's eleven pictures and draws nothing.
-    DrawImage(display.BackBuffer, alien.X - ship.x + 288, alien.Y - ship.y + 208, true,
-              display.ExplosionSurface, {128 * (dying - 1), 0, 128 * dying, 128});
+    const TPoint corner = ScreenPoint(ship, at, (kExplosionSide - kAlienSide) / 2);
+    DrawImage(display.BackBuffer, corner.x, corner.y, true, display.ExplosionSurface,
+              {kExplosionSide * (dying - 1), 0, kExplosionSide * dying, kExplosionSide});
   }
   for (int k = 0; k < kSparksPerAlien; ++k) {
     TSpark& spark = world.Sparks[slot * kSparksPerAlien + k];
@@ -120,7 +125,7 @@ void UpdateExplosion(World& world, Display& display, int slot) {
 
 void CollideWithAlien(World& world, Services& services, int slot) {
   TAlien& alien = world.Aliens[slot];
-  if (alien.Dying == 0) {
+  if (alien.Dying == kAlienAlive) {
     world.CollisionFlash = kCollisionGuard;
     if (world.InvulnerableFrames == 0) {
       world.Shield = static_cast<int8_t>(world.Shield - (alien.Kind + 1));
@@ -162,9 +167,10 @@ void UpdateSmokeTrail(World& world, Display& display) {
   for (int m = world.SmokePhase; m < kSmokePoints; m += 4) {
     // Points 36 to 47 would use frames past the sheet's six and draw nothing.
     const int frame = m / 6;
-    DrawImage(display.BackBuffer, world.SmokeTrail[m].x - ship.x + 304,
-              world.SmokeTrail[m].y - ship.y + 224, true, display.SchwadenSurface,
-              {32 * frame, 0, 32 * frame + 32, 32});
+    const Point16 puff = world.SmokeTrail[m];
+    const TPoint corner = ScreenPoint(ship, {puff.x, puff.y}, kSmokeSide / 2);
+    DrawImage(display.BackBuffer, corner.x, corner.y, true, display.SchwadenSurface,
+              {kSmokeSide * frame, 0, kSmokeSide * frame + kSmokeSide, kSmokeSide});
   }
 }
 

@@ -1,5 +1,6 @@
 // Hits of shots on aliens, explosions and debris, the ship's contacts, collision sparks and
-// the smoke trail of a damaged ship.
+// the smoke trail of a damaged ship. Writes Score, Kills and Shield, and ends the mission
+// (EndMission) when the shield is gone.
 #pragma once
 
 #include "core/services.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.h"
+#include "core/arena.h"
 #include "core/random.h"
 #include "display/display.h"
 #include "display/draw.h"
@@ -55,8 +56,8 @@ void DrawShotTrails(const World& world, Display& display) {
     const int row = kShotSprite * (shot.Level - 1);
     // Point 0, nearest the head, goes on top.
     for (int k = kTrailPoints - 1; k >= 0; --k) {
-      const TPoint p = shot.ShotTrail[k];
-      BlitFast(display.BackBuffer, p.x - ship.x + 312, p.y - ship.y + 232, display.LeuchteSurface,
+      const TPoint corner = ScreenPoint(ship, shot.ShotTrail[k], kShotSprite / 2);
+      BlitFast(display.BackBuffer, corner.x, corner.y, display.LeuchteSurface,
                XYWH(kShotSprite * k, row, kShotSprite, kShotSprite), Copy::kKeyed);
     }
   }
@@ -66,8 +67,9 @@ void DrawShotHeads(const World& world, Display& display) {
   const TPoint ship = world.ShipPoint;
   for (const TShot& shot : world.Shots) {
     if (shot.Level == 0) continue;
-    DrawRotated(display.BackBuffer, shot.X - ship.x + 320, shot.Y - ship.y + 240, kShotSprite,
-                kShotSprite, XYWH(kShotSprite * (shot.Level - 1), 0, kShotSprite, kShotSprite),
+    const TPoint centre = ScreenPoint(ship, {shot.X, shot.Y});
+    DrawRotated(display.BackBuffer, centre.x, centre.y, kShotSprite, kShotSprite,
+                XYWH(kShotSprite * (shot.Level - 1), 0, kShotSprite, kShotSprite),
                 display.RaketeSurface, 0.5, 0.5, true, 256 - shot.Heading);
   }
 }

@@ -1,6 +1,7 @@
 #include "combat/teleporters.h"
 
 #include "combat/bounce.h"
+#include "core/arena.h"
 #include "core/random.h"
 #include "display/canvas.h"
 #include "display/display.h"
@@ -10,6 +11,9 @@
 namespace qlm {
 namespace {
 
+constexpr int kBeamerSide = 120;
+// The station's picture lies this far left of and above its point, not centred on it.
+constexpr int kBeamerOffset = 50;
 constexpr double kLightningReach = 220;
 constexpr double kTeleportReach = 40;
 constexpr uint16_t kLastTeleportStep = 70;
@@ -22,8 +26,10 @@ double DistanceToBeamer(TPoint ship, Point16 beamer) {
 
 void BuildLightning(World& world, Point16 beamer) {
   const TPoint ship = world.ShipPoint;
-  const int cx = beamer.x - ship.x + 330;  // the centre of the station's picture on screen
-  const int cy = beamer.y - ship.y + 250;
+  // The centre of the station's picture on screen.
+  const TPoint corner = ScreenPoint(ship, {beamer.x, beamer.y}, kBeamerOffset);
+  const int cx = corner.x + kBeamerSide / 2;
+  const int cy = corner.y + kBeamerSide / 2;
   const TPoint starts[kBoltCount] = {{310, 230}, {330, 230}, {330, 250}, {310, 250}, {320, 240}};
   const TPoint ends[kBoltCount] = {
       {cx - 40, cy - 40}, {cx + 40, cy - 40}, {cx + 40, cy + 40}, {cx - 40, cy + 40}, {cx, cy}};
@@ -44,8 +50,8 @@ void BuildLightning(World& world, Point16 beamer) {
 void StepTeleport(World& world, Services& services) {
   Randomize(world, services.platform);
   if (world.BeamCounter == 1) {
-    const int32_t r1 = Random(world, 9000) + 500;
-    const int32_t r2 = Random(world, 9000) + 500;
+    const int32_t r1 = RandomArenaCoordinate(world);
+    const int32_t r2 = RandomArenaCoordinate(world);
     world.BeamTarget = {r2, r1};
   }
   world.BeamCounter = static_cast<uint16_t>(world.BeamCounter + 1);
@@ -68,8 +74,8 @@ void StepTeleport(World& world, Services& services) {
 
 void PlaceBeamers(World& world) {
   for (Point16& beamer : world.Beamers) {
-    beamer.x = static_cast<int16_t>(Random(world, 9000) + 500);
-    beamer.y = static_cast<int16_t>(Random(world, 9000) + 500);
+    beamer.x = static_cast<int16_t>(RandomArenaCoordinate(world));
+    beamer.y = static_cast<int16_t>(RandomArenaCoordinate(world));
   }
 }
 
@@ -77,10 +83,12 @@ void UpdateBeamers(World& world, Display& display) {
   world.NearBeamer = 0;
   const TPoint ship = world.ShipPoint;
   for (const Point16 beamer : world.Beamers) {
-    if (ship.x - 448 < beamer.x && beamer.x < ship.x + 320 && ship.y - 368 < beamer.y &&
-        beamer.y < ship.y + 240) {
-      DrawImage(display.BackBuffer, beamer.x - ship.x + 270, beamer.y - ship.y + 190, true,
-                display.BeamerSurface, XYWH(120 * ((world.FrameCount % 8) / 2), 0, 120, 120));
+    const TPoint at{beamer.x, beamer.y};
+    // The window is the one of a picture 128 units across.
+    if (OnScreen(ship, at, 128)) {
+      const TPoint corner = ScreenPoint(ship, at, kBeamerOffset);
+      DrawImage(display.BackBuffer, corner.x, corner.y, true, display.BeamerSurface,
+                XYWH(kBeamerSide * ((world.FrameCount % 8) / 2), 0, kBeamerSide, kBeamerSide));
     }
     // A later station that is also near overwrites the bolts.
     if (DistanceToBeamer(ship, beamer) < kLightningReach) BuildLightning(world, beamer);

@@ -1,4 +1,5 @@
-// The four teleporter stations, their lightning and the teleport sequence.
+// The four teleporter stations, their lightning and the teleport sequence. The sequence
+// writes the ship's position (ShipX, ShipY) and BeamCounter, which the flight reads.
 #pragma once
 
 #include "core/services.h"

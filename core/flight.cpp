@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "base/arith.h"
+#include "core/arena.h"
 #include "core/ships.h"
 #include "display/display.h"
 #include "display/draw.h"
@@ -11,8 +12,6 @@
 
 namespace qlm {
 namespace {
-
-constexpr double kArenaSize = 10000.0;
 
 bool IsFireTick(const World& world) {
   // Before a launch or a key press has set it the interval is 0: no tick, and no division.
@@ -61,15 +60,9 @@ void Move(World& world) {
   world.ShipY += world.ShipSpeed * dir.sin / divisor;
 }
 
-double WrapAxis(double v) {
-  if (v < 0) return kArenaSize - 200;
-  if (v > kArenaSize) return 200;
-  return v;
-}
-
-void WrapAtArenaEdge(World& world) {
-  world.ShipX = WrapAxis(world.ShipX);
-  world.ShipY = WrapAxis(world.ShipY);
+void WrapShip(World& world) {
+  world.ShipX = WrapAtArenaEdge(world.ShipX);
+  world.ShipY = WrapAtArenaEdge(world.ShipY);
 }
 
 uint8_t NewShotSpeed(const World& world) {
@@ -138,14 +131,14 @@ void FlightStep(World& world, Services& services) {
   UpdateSpeed(world);
   Turn(world);
   Move(world);
-  WrapAtArenaEdge(world);
+  WrapShip(world);
   world.ShipPoint = {RoundHalfEven(world.ShipX), RoundHalfEven(world.ShipY)};
   if (world.FireKey && world.FireTick) FireSalvo(world, services);
 }
 
 void DrawShip(const World& world, Display& display) {
   const int top = 64 * CurrentShipRow(world);
-  DrawRotated(display.BackBuffer, 320, 240, 64, 64, {0, top, 64, top + 64},
+  DrawRotated(display.BackBuffer, kScreenCentre.x, kScreenCentre.y, 64, 64, {0, top, 64, top + 64},
               display.ShipSpriteSurface, 0.5, 0.5, true, 256 - world.HeadingIndex);
 }
 

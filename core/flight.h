@@ -1,5 +1,5 @@
 // The flight model: direction and gun-port tables, the per-frame flight step with its salvo,
-// and the ship's picture at the screen centre.
+// and the ship's picture at the screen centre. The salvo writes two slots of Shots.
 #pragma once
 
 #include "core/services.h"

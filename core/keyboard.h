@@ -1,4 +1,4 @@
-// The form's key handlers: they only set the flight flags.
+// The key handlers of every screen: they only set the flight flags.
 #pragma once
 
 #include "core/world.h"

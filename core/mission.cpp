@@ -1,5 +1,6 @@
 #include "core/mission.h"
 
+#include "core/hiscores.h"
 #include "core/random.h"
 #include "sound/sound.h"
 
@@ -20,13 +21,13 @@ void CheckMissionEnd(World& world, Services& services) {
 void EndMission(World& world, Services& services, bool completed) {
   if (world.GameState != kInFlight) return;  // a mission ends once
   if (world.SfxOn) {
-    services.sound.PlayWave(Random(world, 4) + 11);  // one of the four explosion sounds
+    services.sound.PlayWave(kFirstExplosionWave + Random(world, kExplosionWaves));
     services.sound.EngineStream().Stop();
   }
   world.MissionCompleted = 0;
   if (completed) {
-    // The high-score entry goes here: the mission time in mission 3, otherwise the score,
-    // entered with PlayerName.
+    const int32_t value = world.MissionMode >= 3 ? MissionElapsedMs(world) : world.Score;
+    InsertHiscore(world, services.platform, value, world.PlayerName.view());
     world.MissionCompleted = 1;
   }
   world.GameState = kResults;

@@ -84,6 +84,11 @@ struct TShot {
   }
 };
 
+// The stages of TAlien::Dying: 0 alive, 1 to 19 exploding, 20 and more dead.
+inline constexpr uint8_t kAlienAlive = 0;
+inline constexpr uint8_t kAlienExploding = 1;
+inline constexpr uint8_t kAlienDead = 20;
+
 struct TAlien {
   uint8_t Kind = 0;
   int16_t X = 0;
@@ -91,7 +96,7 @@ struct TAlien {
   int8_t VX = 0;
   int8_t VY = 0;
   int8_t HitPoints = 0;
-  uint8_t Dying = 0;  // 0 alive, 1..19 exploding, 20 and more dead
+  uint8_t Dying = kAlienAlive;
   bool operator==(const TAlien&) const = default;
 };
 
@@ -149,6 +154,19 @@ struct THiscoreEntry {
   bool operator==(const THiscoreEntry&) const = default;
 };
 using THiscoreTable = std::array<THiscoreEntry, kHiscoreEntries>;
+
+// The name-entry box: while Visible it holds the text being typed, the caret's place in it,
+// whether the whole text is selected (so that the next character replaces it), and where
+// the caret and the end of the text lie in pixels from the box's left edge.
+struct TNameBox {
+  uint8_t Visible = 0;
+  ShortString<12> Text;
+  uint8_t Caret = 0;
+  uint8_t Selected = 0;
+  int16_t CaretX = 0;
+  int16_t TextWidth = 0;
+  bool operator==(const TNameBox&) const = default;
+};
 
 struct World {
   // Frame loop.
@@ -253,6 +271,9 @@ struct World {
   // High scores.
   std::array<THiscoreTable, kHiscoreTables> Hiscores{};
 
+  // Name entry.
+  TNameBox NameBox;
+
   bool operator==(const World&) const = default;
 };
 
@@ -327,6 +348,12 @@ void ForEachField(R& r, V&& v) {
   QLM_FIELD(Value); QLM_FIELD(Name); QLM_FIELD(Filler);
 }
 
+template <RecordOf<TNameBox> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(Visible); QLM_FIELD(Text); QLM_FIELD(Caret); QLM_FIELD(Selected);
+  QLM_FIELD(CaretX); QLM_FIELD(TextWidth);
+}
+
 template <RecordOf<World> R, class V>
 void ForEachField(R& r, V&& v) {
   QLM_FIELD(GameState); QLM_FIELD(FrameCount); QLM_FIELD(FrameBusy); QLM_FIELD(NowTicks);
@@ -347,6 +374,7 @@ void ForEachField(R& r, V&& v) {
   QLM_FIELD(Score); QLM_FIELD(Kills); QLM_FIELD(MissionCompleted); QLM_FIELD(ConfirmBox);
   QLM_FIELD(ConfirmYesRect); QLM_FIELD(ConfirmNoRect); QLM_FIELD(StripOpen);
   QLM_FIELD(StripHeight); QLM_FIELD(EmblemPoints); QLM_FIELD(CreditSprites); QLM_FIELD(Hiscores);
+  QLM_FIELD(NameBox);
 }
 
 #undef QLM_FIELD

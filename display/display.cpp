@@ -1,9 +1,9 @@
 #include "display/display.h"
 
 #include <stdexcept>
-#include <string_view>
 
 #include "display/draw.h"
+#include "display/picture_table.h"
 
 namespace qlm {
 namespace {
@@ -19,55 +19,11 @@ constexpr Surface Display::*kSlots[] = {
     &Display::LeuchteSurface,   &Display::FunkySurface,      &Display::DigiSurface,
     &Display::TableSurface};
 
-// An archive image and where it goes: by name, or by position when the name is empty.
-struct Placement {
-  std::string_view name;
-  int position = -1;
-  int x = 0;
-  int y = 0;
-};
-
-struct SlotContent {
-  int width;
-  int height;
-  Placement first;
-  Placement second;  // only slot 6 has two
-};
-
-constexpr SlotContent kContents[] = {
-    {640, 480, {}, {}},  // the intro's drawing canvas, blank
-    {64, 384, {"", 0}, {}},
-    {160, 960, {"shipgr"}, {}},
-    {48, 32, {"", 1}, {}},
-    {512, 384, {"shield"}, {}},
-    {320, 64, {"godmode"}, {"funken", -1, 0, 32}},
-    {288, 64, {"firstaid"}, {}},
-    {480, 120, {"beamer"}, {}},
-    {192, 32, {"Schwaden"}, {}},
-    {480, 32, {"Rocket"}, {}},
-    {320, 320, {"alien"}, {}},
-    {256, 64, {"blitz"}, {}},
-    {32, 32, {"cursor"}, {}},
-    {384, 128, {"icons"}, {}},
-    {250, 528, {"buttons"}, {}},
-    {1408, 128, {"explosion"}, {}},
-    {216, 216, {"radar"}, {}},
-    {128, 64, {"speedo"}, {}},
-    {2000, 100, {"asteroid"}, {}},
-    {64, 16, {"rakete"}, {}},
-    {168, 24, {"sterndi"}, {}},
-    {160, 64, {"Leuchte"}, {}},
-    {352, 32, {"funky"}, {}},
-    {220, 64, {"digi"}, {}},
-    {484, 80, {"table"}, {}},
-};
-static_assert(std::size(kContents) == std::size(kSlots));
+static_assert(std::size(kSurfaceContents) == std::size(kSlots));
 
 void Place(Surface& surface, const ImageArchive& images, const Placement& p) {
-  if (p.name.empty() && p.position < 0) return;
-  const ArchiveImage& image =
-      p.name.empty() ? images.At(static_cast<std::size_t>(p.position)) : images.Find(p.name);
-  LoadImageInto(surface, p.x, p.y, image);
+  if (p.picture == kNoPicture) return;
+  LoadImageInto(surface, p.x, p.y, images.Picture(static_cast<std::size_t>(p.picture)));
 }
 
 // A surface of the given size, all black, black being its transparent colour.
@@ -95,7 +51,7 @@ void Display::Initialize() {
 
 void Display::RestoreSurfaces(const ImageArchive& images) {
   for (int n = 1; n <= int(std::size(kSlots)); ++n) {
-    const SlotContent& content = kContents[n - 1];
+    const SurfaceContent& content = kSurfaceContents[n - 1];
     Surface& surface = Slot(n);
     Remake(surface, content.width, content.height);
     Place(surface, images, content.first);
@@ -104,11 +60,8 @@ void Display::RestoreSurfaces(const ImageArchive& images) {
 }
 
 void Display::MakeMenuAtlas(const ImageArchive& images) {
-  Remake(MenuSurface, 480, 880);
-  Place(MenuSurface, images, {"menbutt"});
-  Place(MenuSurface, images, {"menbutt2", -1, 0, 300});
-  Place(MenuSurface, images, {"skala", -1, 0, 600});
-  Place(MenuSurface, images, {"title", -1, 0, 700});
+  Remake(MenuSurface, kMenuAtlasWidth, kMenuAtlasHeight);
+  for (const Placement& p : kMenuAtlas) Place(MenuSurface, images, p);
 }
 
 void Display::Finalize() {

@@ -1,5 +1,5 @@
 // The display: the back buffer, presented once per frame, and the 25 off-screen surfaces
-// that hold the game's pictures, in slot order.
+// that hold the game's pictures, in slot order; display/picture_table.h says what fills each.
 #pragma once
 
 #include <array>
@@ -36,7 +36,7 @@ class Display {
   Surface FirstaidSurface;    // 7
   Surface BeamerSurface;      // 8
   Surface SchwadenSurface;    // 9
-  Surface RocketSurface;      // 10
+  Surface RocketSurface;      // 10: the weapon-upgrade pick-up, 15 frames of 32 x 32
   Surface AlienSurface;       // 11
   Surface BlitzSurface;       // 12
   Surface CursorSurface;      // 13
@@ -46,7 +46,7 @@ class Display {
   Surface RadarSurface;       // 17
   Surface SpeedoSurface;      // 18
   Surface AsteroidSurface;    // 19
-  Surface RaketeSurface;      // 20
+  Surface RaketeSurface;      // 20: the laser shots' heads, 16 x 16, one per laser level
   Surface SterndiSurface;     // 21
   Surface LeuchteSurface;     // 22
   Surface FunkySurface;       // 23

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <stdexcept>
 
 #include "base/archive_file.h"
 #include "base/error.h"
+#include "base/png_header.h"
 #include "display/draw.h"
+#include "display/picture_table.h"
 
 namespace qlm {
 namespace {
@@ -28,22 +32,14 @@ struct PngReader {
   }
 };
 
-uint32_t BigEndian32(const uint8_t* p) {
-  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
-}
-
 // Checks the signature and the size in the header, which comes first in every PNG; throws a
 // bare reason.
 void CheckPngHeader(std::span<const uint8_t> png) {
-  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (png.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin()) ||
-      std::memcmp(png.data() + 12, "IHDR", 4) != 0)
-    throw GameError("not a PNG picture");
-  const uint32_t width = BigEndian32(png.data() + 16);
-  const uint32_t height = BigEndian32(png.data() + 20);
-  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
-    throw GameError("picture size " + std::to_string(width) + " x " + std::to_string(height) +
-                    " out of range");
+  const std::optional<PngSize> size = ReadPngSize(png);
+  if (!size) throw GameError("not a PNG picture");
+  if (size->width == 0 || size->height == 0 || size->width > kMaxSide || size->height > kMaxSide)
+    throw GameError("picture size " + std::to_string(size->width) + " x " +
+                    std::to_string(size->height) + " out of range");
 }
 
 // Decodes the PNG and converts it to RGB565; transparent parts come out as if laid over black.
@@ -84,6 +80,20 @@ Surface DecodePng(std::span<const uint8_t> png) {
 
 std::string Quoted(std::string_view name) { return "image \"" + std::string(name) + "\""; }
 
+bool Holds(const std::vector<ArchiveImage>& images, std::string_view name) {
+  return std::any_of(images.begin(), images.end(),
+                     [name](const ArchiveImage& image) { return image.name == name; });
+}
+
+// Every picture the game asks for by name, so that no frame can miss one. With them all
+// there, the few it takes by position are there too.
+void CheckHoldsEveryPicture(const std::vector<ArchiveImage>& images, std::string_view file_name) {
+  static_assert(std::size(kPictures) - kPicturesByPosition >= kPicturesByPosition);
+  for (std::size_t i = kPicturesByPosition; i < std::size(kPictures); ++i)
+    if (!Holds(images, kPictures[i].name))
+      throw GameError(std::string(file_name) + ": no " + Quoted(kPictures[i].name));
+}
+
 }  // namespace
 
 void ImageArchive::Load(std::span<const uint8_t> bytes, std::string_view file_name) {
@@ -99,6 +109,7 @@ void ImageArchive::Load(std::span<const uint8_t> bytes, std::string_view file_na
       throw GameError(std::string(file_name) + ": " + Quoted(image.name) + ": " + error.what());
     }
   }
+  CheckHoldsEveryPicture(images, file_name);
   file_name_ = file_name;
   images_ = std::move(images);
 }
@@ -106,7 +117,7 @@ void ImageArchive::Load(std::span<const uint8_t> bytes, std::string_view file_na
 std::size_t ImageArchive::IndexOf(std::string_view name) const {
   for (std::size_t i = 0; i < images_.size(); ++i)
     if (images_[i].name == name) return i;
-  throw GameError(file_name_ + ": no " + Quoted(name));
+  throw std::logic_error(file_name_ + ": no " + Quoted(name));
 }
 
 ArchiveImage& ImageArchive::Find(std::string_view name) { return images_[IndexOf(name)]; }
@@ -117,8 +128,15 @@ const ArchiveImage& ImageArchive::Find(std::string_view name) const {
 
 const ArchiveImage& ImageArchive::At(std::size_t position) const {
   if (position >= images_.size())
-    throw GameError(file_name_ + ": no image at position " + std::to_string(position));
+    throw std::logic_error(file_name_ + ": no image at position " + std::to_string(position));
   return images_[position];
+}
+
+const ArchiveImage& ImageArchive::Picture(std::size_t table_position) const {
+  if (table_position < kPicturesByPosition) return At(table_position);
+  if (table_position >= std::size(kPictures))
+    throw std::logic_error("no picture " + std::to_string(table_position) + " in the table");
+  return Find(kPictures[table_position].name);
 }
 
 void LoadImageInto(Surface& dst, int x, int y, const ArchiveImage& image) {

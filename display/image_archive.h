@@ -21,14 +21,18 @@ struct ArchiveImage {
 
 class ImageArchive {
  public:
-  // Throws GameError naming the file (and the image) when anything is wrong.
+  // Throws GameError naming the file (and the image) when anything is wrong, or when the
+  // archive lacks a picture of kPictures.
   void Load(std::span<const uint8_t> bytes, std::string_view file_name);
 
   std::size_t size() const { return images_.size(); }
-  // Throw GameError naming the image when there is none.
+  // A loaded archive holds every picture the game asks for: a name or position it lacks is a
+  // fault of the program, and throws std::logic_error naming the file and the image.
   ArchiveImage& Find(std::string_view name);
   const ArchiveImage& Find(std::string_view name) const;
   const ArchiveImage& At(std::size_t position) const;
+  // Picture `table_position` of kPictures, by position or by name as the game takes it.
+  const ArchiveImage& Picture(std::size_t table_position) const;
 
  private:
   std::size_t IndexOf(std::string_view name) const;

@@ -1,7 +1,44 @@
 #include "frontend/cursor.h"
 
-namespace qlm {
+#include "core/random.h"
+#include "display/display.h"
+#include "display/draw.h"
+#include "platform/platform.h"
 
-void DrawCursor(World&, Services&) {}
+namespace qlm {
+namespace {
+
+constexpr int32_t kFlightIdleMs = 5000;
+constexpr int kSparkleSize = 24;
+
+// In flight the cursor goes once the mouse has rested for five seconds.
+bool HiddenInFlight(const World& world, uint32_t now) {
+  if (world.GameState != kInFlight) return false;
+  // As an unsigned 32-bit difference: right across a wrap of the tick count.
+  const auto idle = static_cast<int32_t>(now - static_cast<uint32_t>(world.MouseMoveTicks));
+  return idle >= kFlightIdleMs;
+}
+
+}  // namespace
+
+void DrawCursor(World& world, Services& services) {
+  if (HiddenInFlight(world, services.platform.Ticks())) return;
+  Display& display = services.display;
+  auto& trail = world.SparkleTrail;
+  // Each sparkle moves one place down the trail a frame, ageing from picture 1 to 6.
+  for (int i = 0; i + 1 < kSparkleCount; ++i) {
+    const int dy = Random(world, 5) - 2;
+    const int dx = Random(world, 5) - 2;
+    DrawImage(display.BackBuffer, trail[i].x + dx, trail[i].y + dy, true, display.SterndiSurface,
+              XYWH(kSparkleSize * (kSparkleCount - 1 - i), 0, kSparkleSize, kSparkleSize));
+    trail[i] = trail[i + 1];
+  }
+  // The newest sparkle is centred on the mouse point.
+  trail[kSparkleCount - 1] = {world.MousePos.x - kSparkleSize / 2,
+                              world.MousePos.y - kSparkleSize / 2};
+  const Surface& cursor = display.CursorSurface;
+  DrawImage(display.BackBuffer, world.MousePos.x, world.MousePos.y, true, cursor,
+            XYWH(0, 0, cursor.width(), cursor.height()));
+}
 
 }  // namespace qlm

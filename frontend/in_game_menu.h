@@ -2,6 +2,9 @@
 // confirmation box that grows out of an icon. Writes StripHeight and ConfirmBox.
 #pragma once
 
+#include <cstdint>
+
+#include "base/types.h"
 #include "core/world.h"
 
 namespace qlm {
@@ -9,6 +12,21 @@ namespace qlm {
 class Canvas;
 class Display;
 
+// The icons' HoverItem numbers, left to right.
+inline constexpr uint8_t kSoundIcon = 11;
+inline constexpr uint8_t kMusicIcon = 12;
+inline constexpr uint8_t kSurrenderIcon = 13;
+inline constexpr uint8_t kTerminateIcon = 14;
+inline constexpr int kIconSize = 64;  // the strip's full height, and each icon's width
+
+// What the box's yes button does.
+enum ConfirmAction : uint8_t { kReturnToMenu = 1, kQuitGame = 2 };
+
+// The box's rectangles take the mouse on their right and bottom edges too.
+bool InsideWithEdges(const TRect& rect, TPoint point);
+
+// Icon 13 or 14 clicked: the box starts again from that icon with its question.
+void OpenConfirmBox(World& world, ConfirmAction action);
 // Step 26 of the in-flight frame: one step of the box's growth.
 void StepConfirmBox(World& world);
 // The last item of the in-flight canvas pass: the box's outline and prompt.

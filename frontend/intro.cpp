@@ -1,11 +1,151 @@
 #include "frontend/intro.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/random.h"
+#include "display/canvas.h"
 #include "display/display.h"
 #include "display/draw.h"
+#include "display/image_archive.h"
+#include "scenery/starfield.h"
+#include "sound/sound.h"
 
 namespace qlm {
+namespace {
 
-void SetEmblemPoints(World&) {}
-void DrawIntro(World&, Services& services) { FillSurface(services.display.BackBuffer, 0); }
+constexpr int32_t kLastIntroFrame = 230;
+constexpr int32_t kMorphStart = 60;  // the emblems shrink in the 50 frames from here
+constexpr int kMorphFrames = 50;
+constexpr int kEmblemSize = 7;                  // a quadrilateral (0..3) and a triangle (4..6)
+constexpr int kEmblemStride = 2 * kEmblemSize;  // its points, then their targets
+
+struct EmblemPoint {
+  TPoint start;
+  TPoint target;
+};
+
+// Emblem A; B is its mirror image, (640 - x, y) at the start and (276 - x, y) at the end.
+constexpr std::array<EmblemPoint, kEmblemSize> kEmblemA = {{
+    {{30, 30}, {112, 343}},
+    {{290, 30}, {137, 343}},
+    {{290, 450}, {137, 391}},
+    {{30, 450}, {112, 391}},
+    {{60, 80}, {117, 353}},
+    {{220, 240}, {131, 367}},
+    {{60, 400}, {117, 381}},
+}};
+
+// Where emblem 0 (A) or 1 (B) keeps point i and its target in EmblemPoints.
+constexpr int PointIndex(int emblem, int i) { return emblem * kEmblemStride + i; }
+constexpr int TargetIndex(int emblem, int i) { return emblem * kEmblemStride + kEmblemSize + i; }
+
+// One step of the shrinking: every point covers 1 / (frames left) of its way; the last step
+// (1 frame left) lands on the target.
+int32_t Towards(int32_t from, int32_t to, int frames_left) {
+  return static_cast<int32_t>(from + (int64_t{to} - from) / frames_left);
+}
+
+void MorphEmblems(World& world, int step) {
+  for (int emblem = 0; emblem < 2; ++emblem) {
+    for (int i = 0; i < kEmblemSize; ++i) {
+      TPoint& point = world.EmblemPoints[PointIndex(emblem, i)];
+      const TPoint& target = world.EmblemPoints[TargetIndex(emblem, i)];
+      point.x = Towards(point.x, target.x, kMorphFrames - step);
+      point.y = Towards(point.y, target.y, kMorphFrames - step);
+    }
+  }
+}
+
+void DrawEmblems(const World& world, Canvas& canvas) {
+  constexpr Rgb kWhite{255, 255, 255};
+  canvas.SetPenColour(kWhite);
+  canvas.SetPenWidth(1);
+  canvas.SetBrushSolid(true);
+  for (int emblem = 0; emblem < 2; ++emblem) {
+    const std::span<const TPoint> points(world.EmblemPoints);
+    canvas.SetBrushColour(kWhite);
+    canvas.Polygon(points.subspan(PointIndex(emblem, 0), 4));
+    canvas.SetBrushColour({0, 0, 0});
+    canvas.Polygon(points.subspan(PointIndex(emblem, 4), 3));
+  }
+}
+
+void DrawGreyFrame(int32_t frame, Canvas& canvas) {
+  const auto v = static_cast<uint8_t>(std::min<int64_t>(4 * (int64_t{frame} - 100), 255));
+  canvas.SetPenColour({v, v, v});
+  canvas.SetPenWidth(2);
+  canvas.SetBrushSolid(false);
+  canvas.Rectangle(98, 260, 590, 410);
+}
+
+// The intro's drawing on MenuSurface: the grey frame, and until the emblems have shrunk the
+// emblems on a cleared canvas (which takes the frame with it: it shows from frame 110 on).
+void DrawIntroCanvas(World& world, Surface& menu) {
+  const int32_t frame = world.FrameCount;
+  if (frame > 100) {
+    Canvas& canvas = SurfaceCanvas(menu);
+    DrawGreyFrame(frame, canvas);
+    ReleaseCanvas(canvas);
+  }
+  const int32_t step = frame - kMorphStart;
+  if (step < kMorphFrames) {
+    FillSurface(menu, 0);
+    if (step >= 0) MorphEmblems(world, step);
+    Canvas& canvas = SurfaceCanvas(menu);
+    DrawEmblems(world, canvas);
+    ReleaseCanvas(canvas);
+  }
+}
+
+// The switch to the title screen.
+void EndIntro(World& world, Services& services) {
+  world.GameState = kTitle;
+  services.display.MakeMenuAtlas(services.pictures);
+  if (world.MusicOn) services.sound.MusicStream().Start();
+  for (TCreditSprite& sprite : world.CreditSprites) {
+    sprite.Pos.y = Random(world, 416);
+    sprite.Pos.x = Random(world, 576);
+    sprite.Vel.y = Random(world, 9) - 4;
+    sprite.Vel.x = Random(world, 9) - 4;
+  }
+}
+
+}  // namespace
+
+void SetEmblemPoints(World& world) {
+  for (int i = 0; i < kEmblemSize; ++i) {
+    const EmblemPoint& a = kEmblemA[i];
+    world.EmblemPoints[PointIndex(0, i)] = a.start;
+    world.EmblemPoints[TargetIndex(0, i)] = a.target;
+    world.EmblemPoints[PointIndex(1, i)] = {640 - a.start.x, a.start.y};
+    world.EmblemPoints[TargetIndex(1, i)] = {276 - a.target.x, a.target.y};
+  }
+}
+
+void DrawIntro(World& world, Services& services) {
+  Display& display = services.display;
+  const int32_t frame = world.FrameCount;
+  FillSurface(display.BackBuffer, 0);
+  // The intro's own sound, heard whatever the effects switch says.
+  if (frame == 2) services.sound.PlayWave("intro");
+  if (frame <= kLastIntroFrame) {
+    world.DriftPoint.x -= 4;
+    world.DriftPoint.y -= 1;
+    DrawStarfield(world, display, world.DriftPoint);
+    DrawIntroCanvas(world, display.MenuSurface);
+  } else {
+    EndIntro(world, services);
+  }
+  if (frame > 110) LoadImageInto(display.BackBuffer, 175, 280, services.pictures.Find("surround"));
+  // The frame that ends the intro shows "surround" alone: the atlas is no intro picture.
+  if (frame <= kLastIntroFrame) {
+    const Surface& menu = display.MenuSurface;
+    BlitFast(display.BackBuffer, 0, 0, menu, {0, 0, menu.width(), menu.height()}, Copy::kKeyed);
+  }
+  if (frame > 130 && frame < 160 && frame % 2 == 0)
+    LoadImageInto(display.BackBuffer, 0, 0, services.pictures.Find("introblitz"));
+}
 
 }  // namespace qlm

@@ -1,5 +1,5 @@
-// The name-entry box over the ship-choice screen: typing the player's name. Writes the box's
-// state and, on Enter, PlayerName.
+// The name-entry box over the ship-choice screen: typing the player's name. Writes NameBox
+// and, on Enter, PlayerName; confines the mouse to the box while it waits for the first key.
 #pragma once
 
 #include <string_view>
@@ -11,12 +11,17 @@ namespace qlm {
 
 class Display;
 
+// Button 1 of the ship choice: the box shows PlayerName, all of it selected, so that
+// typing replaces it.
+void OpenNameBox(World& world, Services& services);
 // While the box is open: drawn on every screen, after the screen and before the icon strip
 // and the cursor.
 void DrawNameBox(const World& world, Display& display);
-// Every key that reaches the form also reaches an open box.
+// Every key that reaches the form also reaches an open box: the editing keys edit, Enter
+// takes a name that is not empty, and any key frees the mouse.
 void NameBoxKey(World& world, Services& services, int virtual_key);
-// Typed characters, UTF-8, for an open box.
+// Typed characters, UTF-8, for an open box; what Windows-1252 cannot hold, control
+// characters and whatever goes past 12 characters are dropped.
 void NameBoxText(World& world, Services& services, std::string_view utf8);
 
 }  // namespace qlm

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/arena.h"
 #include "core/ships.h"
 #include "display/canvas.h"
 #include "display/display.h"
 #include "display/draw.h"
-#include "scenery/arena_points.h"
 #include "scenery/pulse.h"
 #include "scenery/readouts.h"
 
@@ -45,7 +45,7 @@ void SpeedBar(const World& world, Display& display) {
 void Radar(const World& world, Display& display) {
   Surface& back = display.BackBuffer;
   BlitFast(back, 421, 261, display.RadarSurface, XYWH(0, 0, 216, 216), Copy::kKeyed);
-  const TPoint ship = RadarPoint(world.ShipPoint.x, world.ShipPoint.y);
+  const TPoint ship = RadarDot(world.ShipPoint);
   BlitFast(back, ship.x, ship.y, display.BeamerSurface, {30, 25, 33, 28}, Copy::kOpaque);
 }
 
@@ -53,7 +53,7 @@ void Radar(const World& world, Display& display) {
 void PickupBlips(const World& world, Display& display) {
   if (world.FrameCount % 2 != 0) return;
   for (const TPickup& pickup : world.Pickups) {
-    const TPoint at = RadarPoint(pickup.X, pickup.Y);
+    const TPoint at = RadarDot({pickup.X, pickup.Y});
     BlitFast(display.BackBuffer, at.x, at.y, display.BeamerSurface, {310, 25, 312, 27},
              Copy::kKeyed);
   }
@@ -86,7 +86,7 @@ void RadarRings(const World& world, Canvas& canvas) {
   canvas.SetPenColour({0, level, level});
   canvas.SetPenWidth(1);
   for (const Point16 beamer : world.Beamers) {
-    const TPoint at = RadarPoint(beamer.x, beamer.y);
+    const TPoint at = RadarDot({beamer.x, beamer.y});
     canvas.Ellipse(at.x - f, at.y - f, at.x + f, at.y + f);
   }
 }

@@ -4,10 +4,11 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/arena.h"
+#include "core/random.h"
 #include "core/ships.h"
 #include "display/display.h"
 #include "display/draw.h"
-#include "scenery/arena_points.h"
 #include "scenery/ticker.h"
 
 namespace qlm {
@@ -52,8 +53,9 @@ void ApplyEffect(World& world, uint8_t kind) {
 
 void Draw(const World& world, Display& display, const TPickup& pickup, TPoint view) {
   const PickupKind& kind = kKinds[pickup.Kind];
-  // The cell's centre lies 16 pixels left of and above the pick-up's own point.
-  const TPoint at = ScreenPoint(pickup.X - kCell, pickup.Y - kCell, view);
+  // A whole cell up and left: the cell's centre lies 16 pixels left of and above the pick-up's
+  // own point.
+  const TPoint at = ScreenPoint(view, {pickup.X, pickup.Y}, kCell);
   const TRect cell = XYWH(kCell * (world.FrameCount % kind.frames), kind.row_top, kCell, kCell);
   BlitFast(display.BackBuffer, at.x, at.y, display.*kind.sheet, cell, Copy::kKeyed);
 }

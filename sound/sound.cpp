@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ constexpr int kWaveVolume = -800;
 constexpr const char* kFullVolumeWave = "intro";
 constexpr std::string_view kNeededWaves[] = {"intro", "laser",  "beam", "treffer",
                                              "grind", "select", "click"};
-constexpr std::size_t kLeastWaves = 15;  // the explosions are played by positions 11 to 14
+constexpr std::size_t kLeastWaves = kFirstExplosionWave + kExplosionWaves;
 
 void FillFromMixer(void* mixer, int16_t* stereo_out, int frames) {
   static_cast<Mixer*>(mixer)->Fill(stereo_out, frames);
@@ -194,8 +195,9 @@ void Sound::Finalize() {
 void Sound::PlayWave(std::string_view name) {
   const auto& names = impl_->names;
   const auto found = std::find(names.begin(), names.end(), name);
+  // LoadArchive has made sure of every wave the game plays: a miss is the program's fault.
   if (found == names.end())
-    throw GameError(std::string(kArchiveFile) + ": no wave \"" + std::string(name) + "\"");
+    throw std::logic_error(std::string(kArchiveFile) + ": no wave \"" + std::string(name) + "\"");
   impl_->platform.NoteWavePlayed(name);
   const int position = static_cast<int>(found - names.begin());
   impl_->WithMixer([position](Mixer& m) { m.Play(position); });
@@ -203,8 +205,8 @@ void Sound::PlayWave(std::string_view name) {
 
 void Sound::PlayWave(int position) {
   if (position < 0 || static_cast<std::size_t>(position) >= impl_->names.size())
-    throw GameError(std::string(kArchiveFile) + ": no wave at position " +
-                    std::to_string(position));
+    throw std::logic_error(std::string(kArchiveFile) + ": no wave at position " +
+                           std::to_string(position));
   std::string label = std::to_string(position);
   label.insert(label.begin(), '#');
   impl_->platform.NoteWavePlayed(label);

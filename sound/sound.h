@@ -38,6 +38,10 @@ class SoundStream {
   virtual std::optional<StreamState> State() const = 0;
 };
 
+// The four explosion waves, played by position: kFirstExplosionWave and the three after it.
+inline constexpr int kFirstExplosionWave = 11;
+inline constexpr int kExplosionWaves = 4;
+
 class Sound {
  public:
   explicit Sound(Platform& platform);
@@ -53,8 +57,8 @@ class Sound {
   StreamsUp SetUpStreams();
   void Finalize();
 
-  // One copy of the wave from its start. Throws GameError for a name or position the
-  // archive does not hold.
+  // One copy of the wave from its start. The archive is checked when it is loaded, so a
+  // name or position it does not hold is a fault of the program: std::logic_error.
   void PlayWave(std::string_view name);
   void PlayWave(int position);
 

@@ -1,6 +1,8 @@
 #include "sound/wave_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -11,6 +13,12 @@ namespace qlm {
 namespace {
 
 constexpr uint16_t kPcmFormat = 1;
+constexpr uint16_t kExtensibleFormat = 0xFFFE;
+// The extensible format names its samples by a GUID at offset 24 of its 40-byte chunk: the
+// plain format tag followed by these 14 bytes.
+constexpr std::size_t kExtensibleChunkBytes = 40;
+constexpr uint8_t kPcmGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                      0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 // A wave longer than this at the mixer's rate is taken for a damaged rate field, not music.
 constexpr uint64_t kMostResampledFrames = uint64_t{44100} * 600;
 
@@ -34,7 +42,17 @@ Format ReadFormat(std::span<const uint8_t> chunk, std::string_view what) {
   if (chunk.size() < 16)
     Fail(what, "format chunk too short (" + std::to_string(chunk.size()) + " bytes)");
   const uint16_t tag = ReadU16(chunk.data());
-  if (tag != kPcmFormat) Fail(what, "not PCM data (format " + std::to_string(tag) + ")");
+  if (tag == kExtensibleFormat) {
+    if (chunk.size() < kExtensibleChunkBytes)
+      Fail(what, "extensible format chunk too short (" + std::to_string(chunk.size()) + " bytes)");
+    if (!std::equal(std::begin(kPcmGuidTail), std::end(kPcmGuidTail), chunk.data() + 26))
+      Fail(what, "not PCM data (extensible format, unknown sub-format)");
+    const uint16_t sub_format = ReadU16(chunk.data() + 24);
+    if (sub_format != kPcmFormat)
+      Fail(what, "not PCM data (extensible format, sub-format " + std::to_string(sub_format) + ")");
+  } else if (tag != kPcmFormat) {
+    Fail(what, "not PCM data (format " + std::to_string(tag) + ")");
+  }
   Format f;
   f.channels = ReadU16(chunk.data() + 2);
   const uint32_t rate = ReadU32(chunk.data() + 4);
@@ -62,27 +80,28 @@ int16_t SampleAt(const uint8_t* p, int bits) {
 WaveSound ReadWaveFile(std::span<const uint8_t> bytes, std::string_view what) {
   if (bytes.size() < 12 || !IdIs(bytes, 0, "RIFF") || !IdIs(bytes, 8, "WAVE"))
     Fail(what, "not a RIFF WAVE file");
-  const uint64_t riff_end = uint64_t{ReadU32(bytes.data() + 4)} + 8;
+  const uint64_t declared_end = uint64_t{ReadU32(bytes.data() + 4)} + 8;
   // A size that does not even cover "WAVE" would put the end before the first chunk.
-  if (riff_end < 12) Fail(what, "RIFF size " + std::to_string(riff_end - 8) + " too small");
-  if (riff_end > bytes.size())
-    Fail(what, "cut short (" + std::to_string(bytes.size()) + " of " + std::to_string(riff_end) +
-                   " bytes)");
+  if (declared_end < 12)
+    Fail(what, "RIFF size " + std::to_string(declared_end - 8) + " too small");
+  // A recording that was cut off claims more than it holds: what is there is read.
+  const uint64_t riff_end = std::min<uint64_t>(declared_end, bytes.size());
 
   std::optional<Format> format;
   std::optional<std::span<const uint8_t>> data;
   std::size_t at = 12;
   // A last pad byte may be missing; anything longer than that must be a whole chunk header.
   while (riff_end - at > 1) {
-    if (riff_end - at < 8) Fail(what, "cut short in a chunk header");
-    const uint32_t size = ReadU32(bytes.data() + at + 4);
-    if (size > riff_end - at - 8)
-      Fail(what, "chunk \"" + std::string(reinterpret_cast<const char*>(bytes.data() + at), 4) +
-                     "\" cut short");
+    if (riff_end - at < 8) {
+      if (riff_end < declared_end) break;  // the recording stopped inside this header
+      Fail(what, "cut short in a chunk header");
+    }
+    // A chunk that runs past the end was cut off with the file and is read up to the end.
+    const uint64_t size = std::min<uint64_t>(ReadU32(bytes.data() + at + 4), riff_end - at - 8);
     const auto chunk = bytes.subspan(at + 8, size);
     if (IdIs(bytes, at, "fmt ") && !format) format = ReadFormat(chunk, what);
     if (IdIs(bytes, at, "data") && !data) data = chunk;
-    at += 8 + uint64_t{size} + (size & 1);  // chunks are padded to an even length
+    at += 8 + size + (size & 1);  // chunks are padded to an even length
     if (at >= riff_end) break;
   }
   if (!format) Fail(what, "no format chunk");

@@ -1,8 +1,30 @@
 #include "platform/sdl/keymap.h"
 
 namespace qlm {
+namespace {
 
-int VirtualKeyOf(SDL_Keycode key) {
+// With NumLock off the keypad keys are the keys printed under their digits; 5 is Clear.
+SDL_Keycode KeypadWithoutNumLock(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_KP_0: return SDLK_INSERT;
+    case SDLK_KP_1: return SDLK_END;
+    case SDLK_KP_2: return SDLK_DOWN;
+    case SDLK_KP_3: return SDLK_PAGEDOWN;
+    case SDLK_KP_4: return SDLK_LEFT;
+    case SDLK_KP_5: return SDLK_CLEAR;
+    case SDLK_KP_6: return SDLK_RIGHT;
+    case SDLK_KP_7: return SDLK_HOME;
+    case SDLK_KP_8: return SDLK_UP;
+    case SDLK_KP_9: return SDLK_PAGEUP;
+    case SDLK_KP_PERIOD: return SDLK_DELETE;
+    default: return key;
+  }
+}
+
+}  // namespace
+
+int VirtualKeyOf(SDL_Keycode key, Uint16 mod) {
+  if (!(mod & KMOD_NUM)) key = KeypadWithoutNumLock(key);
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
   if (key >= SDLK_F1 && key <= SDLK_F12) return 0x70 + (key - SDLK_F1);
@@ -10,6 +32,7 @@ int VirtualKeyOf(SDL_Keycode key) {
   switch (key) {
     case SDLK_BACKSPACE: return 0x08;
     case SDLK_TAB: return 0x09;
+    case SDLK_CLEAR: return 0x0C;
     case SDLK_RETURN: case SDLK_KP_ENTER: return 0x0D;
     case SDLK_LSHIFT: case SDLK_RSHIFT: return 0x10;
     case SDLK_LCTRL: case SDLK_RCTRL: return 0x11;

@@ -3,17 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <ctime>
+#include <string_view>
 
 #include "platform/folder_files.h"
+#include "platform/frame_clock.h"
 #include "platform/sdl/keymap.h"
+#include "platform/sdl/letterbox.h"
 
 namespace qlm {
 namespace {
-
-constexpr uint32_t kFrameMs = 33;
 
 std::atomic<bool> g_close_signal{false};  // set by SIGINT and SIGTERM, read by the loop
 
@@ -42,8 +44,31 @@ struct SdlPlatform::State {
   bool focused = false;
   bool fullscreen = true;
   bool confined = false;
-  SDL_Rect confinement{};
+  SDL_Rect confinement{};  // in frame pixels; the window's own rectangle follows its size
+  // The virtual key each held key went down as: its release goes up as the same key, even
+  // when NumLock changed the keypad's meaning in between.
+  std::array<int, SDL_NUM_SCANCODES> held{};
+
+  // The confinement holds only while the window has the focus, in the window's current size.
+  void ApplyConfinement() const {
+    if (!window) return;
+    if (!confined || !focused) {
+      SDL_SetWindowMouseRect(window, nullptr);
+      return;
+    }
+    Extent size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    const SDL_Rect rect = FrameRectInWindow(confinement, size, {kScreenWidth, kScreenHeight});
+    SDL_SetWindowMouseRect(window, &rect);
+  }
 };
+
+namespace {
+
+// The drivers SDL falls back to without X11 or Wayland: they open a window nobody sees.
+bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+}  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -51,6 +76,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // SDL_VIDEODRIVER, read by SDL
+  if (driver && ShowsNothing(driver) && !(asked && *asked)) {
+    error = std::string("neither X11 nor Wayland answered (SDL could only start its \"") +
+            driver + "\" video driver, which shows nothing)";
+    SDL_Quit();
     return nullptr;
   }
   std::signal(SIGINT, OnCloseSignal);
@@ -95,15 +128,15 @@ bool SdlPlatform::OpenWindow(std::string& error) {
 
 void SdlPlatform::Run(InputSink& sink) {
   State& s = *state_;
-  uint32_t next_tick = SDL_GetTicks();
+  FrameClock clock;
+  clock.Restart(SDL_GetTicks());
   while (!s.quit) {
     if (g_close_signal.exchange(false)) sink.CloseRequested();
     // Sleep until the next tick, or until an event comes; without the focus, or minimised, no
     // tick is due, but the loop still wakes now and then to notice a signal.
     const bool ticking = s.focused && !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED);
-    const int32_t until_tick = static_cast<int32_t>(next_tick - SDL_GetTicks());
     SDL_Event event;
-    const int timeout = ticking ? std::max<int32_t>(until_tick, 0) : 100;
+    const int timeout = ticking ? static_cast<int>(clock.WaitMs(SDL_GetTicks())) : 100;
     if (SDL_WaitEventTimeout(&event, timeout)) {
       do {
         switch (event.type) {
@@ -113,11 +146,13 @@ void SdlPlatform::Run(InputSink& sink) {
           case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
               s.focused = true;
-              next_tick = SDL_GetTicks();
-              if (s.confined) SDL_SetWindowMouseRect(s.window, &s.confinement);
+              clock.Restart(SDL_GetTicks());
+              s.ApplyConfinement();
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
               s.focused = false;
-              SDL_SetWindowMouseRect(s.window, nullptr);
+              s.ApplyConfinement();
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+              s.ApplyConfinement();  // Alt+Enter and every resize move the frame in the window
             }
             break;
           case SDL_KEYDOWN:
@@ -126,11 +161,19 @@ void SdlPlatform::Run(InputSink& sink) {
               s.fullscreen = !s.fullscreen;
               SDL_SetWindowFullscreen(s.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             }
-            if (const int code = VirtualKeyOf(event.key.keysym.sym)) sink.KeyDown(code);
+            if (const int code = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.mod)) {
+              s.held[event.key.keysym.scancode] = code;
+              sink.KeyDown(code);
+            }
             break;
-          case SDL_KEYUP:
-            if (const int code = VirtualKeyOf(event.key.keysym.sym)) sink.KeyUp(code);
+          case SDL_KEYUP: {
+            int& held = s.held[event.key.keysym.scancode];
+            const int code =
+                held ? held : VirtualKeyOf(event.key.keysym.sym, event.key.keysym.mod);
+            held = 0;
+            if (code) sink.KeyUp(code);
             break;
+          }
           case SDL_TEXTINPUT:
             sink.TextInput(event.text.text);
             break;
@@ -147,13 +190,7 @@ void SdlPlatform::Run(InputSink& sink) {
       } while (!s.quit && SDL_PollEvent(&event));
     }
     if (s.quit || !ticking || !s.focused) continue;
-    const uint32_t after = SDL_GetTicks();
-    if (static_cast<int32_t>(after - next_tick) >= 0) {
-      sink.Tick();
-      // A late tick is not made up: the next one is a whole interval after this one.
-      next_tick += kFrameMs;
-      if (static_cast<int32_t>(SDL_GetTicks() - next_tick) > 0) next_tick = SDL_GetTicks() + kFrameMs;
-    }
+    if (clock.TakeTick(SDL_GetTicks())) sink.Tick();
   }
 }
 
@@ -215,20 +252,14 @@ void SdlPlatform::CloseAudio() {
 }
 
 void SdlPlatform::ConfineCursor(int left, int top, int right, int bottom) {
-  State& s = *state_;
-  if (!s.renderer) return;
-  // The rectangle is in frame pixels; the window may show the frame scaled.
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(left), static_cast<float>(top), &x1, &y1);
-  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(right), static_cast<float>(bottom), &x2, &y2);
-  s.confinement = {x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)};
-  s.confined = true;
-  if (s.focused) SDL_SetWindowMouseRect(s.window, &s.confinement);
+  state_->confinement = {left, top, right - left, bottom - top};
+  state_->confined = true;
+  state_->ApplyConfinement();
 }
 
 void SdlPlatform::ReleaseCursor() {
   state_->confined = false;
-  if (state_->window) SDL_SetWindowMouseRect(state_->window, nullptr);
+  state_->ApplyConfinement();
 }
 
 void SdlPlatform::StartTextInput() { SDL_StartTextInput(); }

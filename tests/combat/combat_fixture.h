@@ -10,6 +10,7 @@
 #include "display/display.h"
 #include "display/draw.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/launch.h"
 
 namespace qlm::testing {
 
@@ -22,14 +23,9 @@ class FixedSeedPlatform : public HeadlessPlatform {
 class CombatTest : public ::testing::Test {
  protected:
   CombatTest() {
-    w.GameState = kInFlight;
+    LaunchShip(w);
     w.MissionMode = 1;
     w.SfxOn = 1;
-    w.ShipX = 5000;
-    w.ShipY = 5000;
-    w.ShipPoint = {5000, 5000};
-    w.ShipHeading = 1;
-    w.Shield = 60;
     for (TAlien& alien : w.Aliens) alien = {.Kind = 0, .X = 100, .Y = 100, .HitPoints = 12};
     for (TAsteroid& asteroid : w.Asteroids) asteroid = {.X = 100, .Y = 9000};
     FillSurface(display.BackBuffer, 0);

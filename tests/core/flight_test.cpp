@@ -13,6 +13,7 @@
 #include "display/image_archive.h"
 #include "sound/sound.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/launch.h"
 
 namespace qlm {
 namespace {
@@ -24,11 +25,7 @@ struct FlightTest : ::testing::Test {
     FillShips(world);
     BuildDirTable(world);
     BuildGunPorts(world);
-    world.GameState = kInFlight;
-    world.ShipX = world.ShipY = 5000;
-    world.ShipHeading = 1.0;
-    world.LaserLevel = 1;
-    world.FireInterval = FireIntervalOf(world.Ships[0]);
+    testing::LaunchShip(world);
   }
   void Fly(int frames = 1) {
     for (int i = 0; i < frames; ++i) {

@@ -56,6 +56,7 @@ TEST(World, EveryRecordListsEveryMemberOnce) {
   ExpectEveryMemberListedOnce<TMessagerect>("TMessagerect");
   ExpectEveryMemberListedOnce<TCreditSprite>("TCreditSprite");
   ExpectEveryMemberListedOnce<THiscoreEntry>("THiscoreEntry");
+  ExpectEveryMemberListedOnce<TNameBox>("TNameBox");
 }
 
 }  // namespace

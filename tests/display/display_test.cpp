@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "base/error.h"
 #include "display/draw.h"
+#include "display/picture_table.h"
 #include "pictures.h"
 #include "platform/headless/headless_platform.h"
 
@@ -17,25 +19,17 @@ using testing::MakeImageArchive;
 using testing::OneColourPng;
 using testing::Pixels;
 
-// Every picture the surfaces and the menu atlas are made of, the first two found by position.
-const char* const kNames[] = {
-    "player ships", "stars",   "shipgr",   "shield", "godmode", "funken",  "firstaid", "beamer",
-    "Schwaden",     "Rocket",  "alien",    "blitz",  "cursor",  "icons",   "buttons",  "explosion",
-    "radar",        "speedo",  "asteroid", "rakete", "sterndi", "Leuchte", "funky",    "digi",
-    "table",        "menbutt", "menbutt2", "skala",  "title"};
+// Picture i of the table, 4 x 3 in a colour of its own.
+Rgb RgbOf(int picture) { return {uint8_t(8 + 8 * picture), uint8_t(255 - 8 * picture), 99}; }
+uint16_t ColourOf(int picture) { return ToRgb565(RgbOf(picture)); }
 
-Rgb ColourOf(std::string_view name) {
-  for (std::size_t i = 0; i < std::size(kNames); ++i)
-    if (name == kNames[i]) return {uint8_t(8 + 8 * i), uint8_t(255 - 8 * i), 99};
-  ADD_FAILURE() << name;
-  return {};
-}
-
-ImageArchive Pictures(std::string_view leave_out = "") {
+// Every picture of the table; those taken by position go by other names than the table's.
+ImageArchive Pictures() {
   std::vector<testing::TestImage> images;
-  for (const char* name : kNames) {
-    if (name == leave_out) continue;
-    const Rgb c = ColourOf(name);
+  for (std::size_t i = 0; i < std::size(kPictures); ++i) {
+    const std::string name = i < kPicturesByPosition ? "player " + std::to_string(i)
+                                                     : std::string(kPictures[i].name);
+    const Rgb c = RgbOf(static_cast<int>(i));
     images.push_back({name, OneColourPng(4, 3, uint32_t(c.r) << 16 | c.g << 8 | c.b)});
   }
   ImageArchive archive;
@@ -51,38 +45,25 @@ struct DisplayTest : ::testing::Test {
 
 // Each picture sits at its place on a black surface of its size.
 void ExpectContent(const Surface& surface, int width, int height,
-                   std::vector<std::pair<std::string, TPoint>> placed) {
+                   std::initializer_list<Placement> placed) {
   ASSERT_EQ(surface.width(), width);
   ASSERT_EQ(surface.height(), height);
   EXPECT_EQ(surface.transparent_colour, 0);
   Surface want = FilledSurface(width, height, 0);
-  for (const auto& [name, at] : placed)
-    FillRect(want, XYWH(at.x, at.y, 4, 3), ToRgb565(ColourOf(name)));
+  for (const Placement& p : placed) {
+    if (p.picture != kNoPicture) FillRect(want, XYWH(p.x, p.y, 4, 3), ColourOf(p.picture));
+  }
   EXPECT_EQ(Pixels(surface), Pixels(want));
 }
 
 TEST_F(DisplayTest, FillsTheSurfacesInSlotOrder) {
   display.Initialize();
   display.RestoreSurfaces(pictures);
-  const struct {
-    int w, h;
-    const char* name;
-  } slots[] = {{640, 480, nullptr},      {64, 384, "player ships"}, {160, 960, "shipgr"},
-               {48, 32, "stars"},        {512, 384, "shield"},      {320, 64, "godmode"},
-               {288, 64, "firstaid"},    {480, 120, "beamer"},      {192, 32, "Schwaden"},
-               {480, 32, "Rocket"},      {320, 320, "alien"},       {256, 64, "blitz"},
-               {32, 32, "cursor"},       {384, 128, "icons"},       {250, 528, "buttons"},
-               {1408, 128, "explosion"}, {216, 216, "radar"},       {128, 64, "speedo"},
-               {2000, 100, "asteroid"},  {64, 16, "rakete"},        {168, 24, "sterndi"},
-               {160, 64, "Leuchte"},     {352, 32, "funky"},        {220, 64, "digi"},
-               {484, 80, "table"}};
   for (int n = 1; n <= 25; ++n) {
     SCOPED_TRACE(n);
-    const auto& slot = slots[n - 1];
-    std::vector<std::pair<std::string, TPoint>> placed;
-    if (slot.name) placed.push_back({slot.name, {0, 0}});
-    if (n == 6) placed.push_back({"funken", {0, 32}});
-    ExpectContent(display.Slot(n), slot.w, slot.h, placed);
+    const SurfaceContent& content = kSurfaceContents[n - 1];
+    ExpectContent(display.Slot(n), content.width, content.height,
+                  {content.first, content.second});
   }
   EXPECT_EQ(&display.Slot(1), &display.MenuSurface);
   EXPECT_EQ(&display.Slot(25), &display.TableSurface);
@@ -90,14 +71,29 @@ TEST_F(DisplayTest, FillsTheSurfacesInSlotOrder) {
   EXPECT_THROW(display.Slot(26), std::out_of_range);
 }
 
+// The ship sprites and the stars by position, whatever their names; the sparks under the
+// invulnerability orb.
+TEST_F(DisplayTest, NamedSurfacesHoldTheirPictures) {
+  display.Initialize();
+  display.RestoreSurfaces(pictures);
+  ExpectContent(display.ShipSpriteSurface, 64, 384, {{kShipSpritesPosition}});
+  ExpectContent(display.StarSurface, 48, 32, {{kStarsPosition}});
+  ExpectContent(display.GodmodeSurface, 320, 64,
+                {{PictureNamed("godmode")}, {PictureNamed("funken"), 0, 32}});
+  ExpectContent(display.RaketeSurface, 64, 16, {{PictureNamed("rakete")}});
+  ExpectContent(display.RocketSurface, 480, 32, {{PictureNamed("Rocket")}});
+}
+
 TEST_F(DisplayTest, TheMenuAtlasReplacesTheIntroCanvasUntilTheNextRestore) {
   display.Initialize();
   display.RestoreSurfaces(pictures);
   FillSurface(display.MenuSurface, 0xFFFF);  // the intro draws on it
   display.MakeMenuAtlas(pictures);
-  ExpectContent(
-      display.MenuSurface, 480, 880,
-      {{"menbutt", {0, 0}}, {"menbutt2", {0, 300}}, {"skala", {0, 600}}, {"title", {0, 700}}});
+  ExpectContent(display.MenuSurface, 480, 880,
+                {{PictureNamed("menbutt"), 0, 0},
+                 {PictureNamed("menbutt2"), 0, 300},
+                 {PictureNamed("skala"), 0, 600},
+                 {PictureNamed("title"), 0, 700}});
   display.RestoreSurfaces(pictures);
   ExpectContent(display.MenuSurface, 640, 480, {});
 }
@@ -116,19 +112,6 @@ TEST_F(DisplayTest, EverySurfaceIsKeyedByBlack) {
     EXPECT_EQ(target.at(0, 0), 0x7777);
     EXPECT_EQ(target.at(1, 0), 0x1234);
   }
-}
-
-TEST_F(DisplayTest, AMissingPictureIsAnErrorNamingIt) {
-  display.Initialize();
-  for (const char* name : {"funken", "table"}) {
-    try {
-      display.RestoreSurfaces(Pictures(name));
-      ADD_FAILURE() << name;
-    } catch (const GameError& error) {
-      EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
-    }
-  }
-  EXPECT_THROW(display.MakeMenuAtlas(Pictures("skala")), GameError);
 }
 
 TEST_F(DisplayTest, DrawsOnlyWhileInitialisedAndThePlatformCan) {

@@ -2,23 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "base/error.h"
 #include "display/draw.h"
+#include "display/picture_table.h"
 #include "pictures.h"
 
 namespace qlm {
 namespace {
 
 using testing::FilledSurface;
-using testing::MakeImageArchive;
+using testing::GameImageArchive;
 using testing::MakePng;
 using testing::OneColourPng;
 using testing::TestImage;
 
+// "ship" and "Rocket" at positions 0 and 1, then the rest of the game's pictures.
 std::vector<uint8_t> TwoImages() {
-  return MakeImageArchive({
+  return GameImageArchive({
       {"ship", MakePng(3, 2, [](int x, int y) { return 0xFF000000u | (x * 80) << 16 | y * 200; }),
        true, 0},
       {"Rocket", OneColourPng(4, 1, 0xFF0000), false, 0x00FF0000},
@@ -28,7 +31,6 @@ std::vector<uint8_t> TwoImages() {
 TEST(ImageArchive, FindsImagesByNameAndPositionWithTheirKeys) {
   ImageArchive archive;
   archive.Load(TwoImages(), "pic.dxg");
-  ASSERT_EQ(archive.size(), 2u);
   const ArchiveImage& ship = archive.At(0);
   EXPECT_EQ(&archive.Find("ship"), &ship);
   EXPECT_EQ(archive.At(1).name, "Rocket");
@@ -45,7 +47,7 @@ TEST(ImageArchive, FindsImagesByNameAndPositionWithTheirKeys) {
 // Partly transparent pixels come out as if laid over black.
 TEST(ImageArchive, AlphaIsLaidOverBlack) {
   ImageArchive archive;
-  archive.Load(MakeImageArchive({{"glow", MakePng(3, 1,
+  archive.Load(GameImageArchive({{"glow", MakePng(3, 1,
                                                   [](int x, int) {
                                                     const uint32_t alpha[] = {0, 0x80, 0xFF};
                                                     return alpha[x] << 24 | 0xFFFFFFu;
@@ -68,7 +70,7 @@ std::string LoadError(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> WithPng(std::vector<uint8_t> png) {
-  return MakeImageArchive({{"fine", OneColourPng(2, 2, 0x808080)}, {"radar", std::move(png)}});
+  return GameImageArchive({{"fine", OneColourPng(2, 2, 0x808080)}, {"radar", std::move(png)}});
 }
 
 // IHDR's width and height, big-endian, at bytes 16 and 20 of the PNG.
@@ -124,27 +126,50 @@ TEST(ImageArchive, EveryFailureNamesTheFileAndTheImage) {
 TEST(ImageArchive, AFailedLoadKeepsWhatWasThere) {
   ImageArchive archive;
   archive.Load(TwoImages(), "pic.dxg");
+  const std::size_t loaded = archive.size();
   EXPECT_THROW(archive.Load(WithPng({}), "other.dxg"), GameError);
-  EXPECT_EQ(archive.size(), 2u);
+  EXPECT_THROW(archive.Load(GameImageArchive({}, "radar"), "other.dxg"), GameError);
+  EXPECT_EQ(archive.size(), loaded);
+  EXPECT_EQ(archive.At(0).name, "ship");
 }
 
-TEST(ImageArchive, MissingImagesNameTheFileAndTheImage) {
+TEST(ImageArchive, AnArchiveWithoutAPictureOfTheGameIsBadData) {
+  for (std::size_t i = kPicturesByPosition; i < std::size(kPictures); ++i) {
+    const std::string name(kPictures[i].name);
+    EXPECT_EQ(LoadError(GameImageArchive({}, name)), "pic.dxg: no image \"" + name + "\"");
+  }
+  // Names match exactly.
+  EXPECT_EQ(LoadError(GameImageArchive({{"rocket", OneColourPng(1, 1, 0)}}, "Rocket")),
+            "pic.dxg: no image \"Rocket\"");
+}
+
+// Once loaded, the archive holds whatever the game asks for: any other name or position is a
+// fault of the program, which the frame loop does not swallow as bad data.
+TEST(ImageArchive, LookingUpAnImageItLacksIsAProgramFaultNamingIt) {
   ImageArchive archive;
   archive.Load(TwoImages(), "pic.dxg");
   const auto message = [&](auto lookup) {
     try {
       lookup();
-    } catch (const GameError& error) {
+    } catch (const std::logic_error& error) {
       return std::string(error.what());
     }
     return std::string();
   };
-  const std::string by_name = message([&] { archive.Find("rocket"); });  // names match exactly
-  EXPECT_NE(by_name.find("pic.dxg"), std::string::npos) << by_name;
-  EXPECT_NE(by_name.find("\"rocket\""), std::string::npos) << by_name;
-  const std::string by_position = message([&] { archive.At(2); });
-  EXPECT_NE(by_position.find("pic.dxg"), std::string::npos) << by_position;
-  EXPECT_NE(by_position.find("2"), std::string::npos) << by_position;
+  EXPECT_EQ(message([&] { archive.Find("rocket"); }), "pic.dxg: no image \"rocket\"");
+  const std::size_t past_the_end = archive.size();
+  EXPECT_EQ(message([&] { archive.At(past_the_end); }),
+            "pic.dxg: no image at position " + std::to_string(past_the_end));
+}
+
+TEST(ImageArchive, TakesTheGamesPicturesByPositionOrByNameAsTheTableSays) {
+  ImageArchive archive;
+  archive.Load(TwoImages(), "pic.dxg");
+  EXPECT_EQ(archive.Picture(kShipSpritesPosition).name, "ship");
+  EXPECT_EQ(archive.Picture(kStarsPosition).name, "Rocket");
+  for (std::size_t i = kPicturesByPosition; i < std::size(kPictures); ++i)
+    EXPECT_EQ(archive.Picture(i).name, kPictures[i].name);
+  EXPECT_THROW(archive.Picture(std::size(kPictures)), std::logic_error);
 }
 
 // LoadImageInto keys by the image's own colour when the image is transparent, and copies
@@ -152,7 +177,7 @@ TEST(ImageArchive, MissingImagesNameTheFileAndTheImage) {
 TEST(ImageArchive, LoadImageIntoUsesTheImagesFlagAndColour) {
   ImageArchive archive;
   archive.Load(
-      MakeImageArchive(
+      GameImageArchive(
           {{"red keyed", MakePng(2, 1, [](int x, int) { return x ? 0xFFFF0000u : 0xFF00FF00u; }),
             true, 0xFF0000},
            {"black opaque", OneColourPng(2, 1, 0), false, 0},

@@ -4,12 +4,15 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/archive_file.h"
+#include "display/picture_table.h"
 #include "display/surface.h"
 
 namespace qlm::testing {
@@ -87,6 +90,20 @@ inline std::vector<uint8_t> MakeImageArchive(const std::vector<TestImage>& image
     entries.push_back({image.name, attributes, image.png});
   }
   return WriteArchive(entries, kImageArchiveLayout);
+}
+
+// An archive the game takes: `own` first, then a grey 1 x 1 stand-in for every picture of the
+// table that `own` lacks, except `left_out`.
+inline std::vector<uint8_t> GameImageArchive(std::vector<TestImage> own,
+                                             std::string_view left_out = "") {
+  const std::vector<uint8_t> grey = OneColourPng(1, 1, 0x808080);
+  for (const PictureSize& picture : kPictures) {
+    const bool present = std::any_of(own.begin(), own.end(), [&](const TestImage& image) {
+      return image.name == picture.name;
+    });
+    if (!present && picture.name != left_out) own.push_back({std::string(picture.name), grey});
+  }
+  return MakeImageArchive(own);
 }
 
 }  // namespace qlm::testing

@@ -52,7 +52,8 @@ TEST(BuiltSoundDataTest, EveryWaveAndBothStreamsPlay) {
     platform.PullAudio(out.data(), kAudioRate / 10);
     EXPECT_GT(Peak(out), 100);
   }
-  for (int position = 11; position <= 14; ++position) EXPECT_NO_THROW(sound.PlayWave(position));
+  for (int i = 0; i < kExplosionWaves; ++i)
+    EXPECT_NO_THROW(sound.PlayWave(kFirstExplosionWave + i));
 
   PullToSilence(platform);
   for (SoundStream* stream : {&sound.EngineStream(), &sound.MusicStream()}) {

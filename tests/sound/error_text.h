@@ -1,4 +1,4 @@
-// The message of the GameError a call throws, or "no error".
+// The message of the error of that type (GameError unless named) a call throws, or "no error".
 #pragma once
 
 #include <string>
@@ -7,11 +7,11 @@
 
 namespace qlm::testing {
 
-template <typename Call>
+template <typename Error = GameError, typename Call>
 std::string ErrorText(Call call) {
   try {
     call();
-  } catch (const GameError& e) {
+  } catch (const Error& e) {
     return e.what();
   }
   return "no error";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/error.h"
 #include "sound/mixer.h"
@@ -40,11 +41,14 @@ TEST_F(SoundTest, PlaysAreNotedByNameAndPosition) {
   EXPECT_EQ(platform.played, (std::vector<std::string>{"laser", "#12"}));
 }
 
-TEST_F(SoundTest, UnknownWavesAreErrorsThatNameThem) {
+// The loaded archive holds every wave the game plays: asking for another is the program's
+// fault, not the data's, and no frame may swallow it.
+TEST_F(SoundTest, UnknownWavesAreProgramFaultsThatNameThem) {
   SetUpSound();
-  EXPECT_EQ(ErrorText([&] { sound.PlayWave("laserr"); }), "sounds.dxw: no wave \"laserr\"");
+  EXPECT_EQ(ErrorText<std::logic_error>([&] { sound.PlayWave("laserr"); }),
+            "sounds.dxw: no wave \"laserr\"");
   for (int position : {-1, 15, 1000})
-    EXPECT_EQ(ErrorText([&] { sound.PlayWave(position); }),
+    EXPECT_EQ(ErrorText<std::logic_error>([&] { sound.PlayWave(position); }),
               "sounds.dxw: no wave at position " + std::to_string(position));
   EXPECT_TRUE(platform.played.empty());
 }

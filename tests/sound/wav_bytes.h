@@ -40,6 +40,19 @@ inline Bytes FmtBody(int channels, int bits, uint32_t rate, int format = 1, int 
   return out;
 }
 
+// The 40-byte extensible format chunk: the plain fields with tag 0xFFFE, then the valid bits,
+// the speaker mask and the sub-format GUID, whose first two bytes are the plain format tag.
+inline Bytes ExtensibleFmtBody(int channels, int bits, uint32_t rate, int sub_format = 1) {
+  Bytes out = FmtBody(channels, bits, rate, 0xFFFE);
+  AppendU16(out, 22);
+  AppendU16(out, static_cast<uint16_t>(bits));
+  AppendU32(out, channels == 1 ? 0x4 : 0x3);
+  AppendU16(out, static_cast<uint16_t>(sub_format));
+  out.insert(out.end(), {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38,
+                         0x9B, 0x71});
+  return out;
+}
+
 // "RIFF", its size, "WAVE" and the chunks as given.
 inline Bytes Riff(std::initializer_list<Bytes> chunks) {
   Bytes body = {'W', 'A', 'V', 'E'};

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/sound/error_text.h"
 #include "tests/sound/wav_bytes.h"
 
@@ -11,6 +13,21 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+
+// The file with the u32 at `at` replaced: a RIFF size at 4, a chunk size at its header + 4.
+Bytes WithSizeAt(Bytes file, std::size_t at, uint32_t size) {
+  for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(size >> (8 * i));
+  return file;
+}
+
+Bytes WithRiffSize(Bytes file, uint32_t size) { return WithSizeAt(std::move(file), 4, size); }
+
+Bytes FirstBytes(const Bytes& file, std::size_t n) { return Bytes(file.begin(), file.begin() + n); }
+
+// 52 bytes: 16-bit mono at 8000 Hz, the data chunk's header at 36 and the samples 1, 2, 3, 4
+// from 44 on.
+const Bytes kFourSamples = Wav16({1, 2, 3, 4}, 8000);
+constexpr std::size_t kDataSizeAt = 40;
 
 TEST(WaveFileTest, DecodesEveryFormToStereo16) {
   struct Case {
@@ -60,6 +77,34 @@ TEST(WaveFileTest, DecodesEveryFormToStereo16) {
        Riff({Chunk("fmt ", FmtBody(2, 16, 8000)), Chunk("data", {1, 0, 2, 0, 3, 0})}),
        8000,
        {1, 2}},
+      {"extensible PCM, 16-bit mono",
+       Riff({Chunk("fmt ", ExtensibleFmtBody(1, 16, 48000)), Chunk("data", Pcm16({9, -9}))}),
+       48000,
+       {9, 9, -9, -9}},
+      {"extensible PCM, 8-bit stereo",
+       Riff({Chunk("fmt ", ExtensibleFmtBody(2, 8, 11025)), Chunk("data", {0, 255})}),
+       11025,
+       {-32768, 32512}},
+      // Recorders that are cut off leave the sizes they meant to fill in, or more than the
+      // file holds; what is there is the sound.
+      {"a RIFF size past the end",
+       WithRiffSize(kFourSamples, 1000),
+       8000,
+       {1, 1, 2, 2, 3, 3, 4, 4}},
+      {"cut off in the data, both sizes as planned", FirstBytes(kFourSamples, 51), 8000,
+       {1, 1, 2, 2, 3, 3}},
+      {"both sizes left at their largest",
+       WithSizeAt(WithRiffSize(kFourSamples, 0xffffffff), kDataSizeAt, 0xffffffff),
+       8000,
+       {1, 1, 2, 2, 3, 3, 4, 4}},
+      {"a data size past an honest RIFF end", WithSizeAt(kFourSamples, kDataSizeAt, 200), 8000,
+       {1, 1, 2, 2, 3, 3, 4, 4}},
+      {"cut off in a chunk header after the data",
+       FirstBytes(Riff({Chunk("fmt ", FmtBody(1, 16, 8000)), Chunk("data", Pcm16({5})),
+                        Chunk("LIST", {1, 2, 3, 4})}),
+                  50),
+       8000,
+       {5, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -67,11 +112,6 @@ TEST(WaveFileTest, DecodesEveryFormToStereo16) {
     EXPECT_EQ(wave.rate, c.rate);
     EXPECT_EQ(wave.samples, c.samples);
   }
-}
-
-Bytes WithRiffSize(Bytes file, uint32_t size) {
-  for (int i = 0; i < 4; ++i) file[4 + i] = static_cast<uint8_t>(size >> (8 * i));
-  return file;
 }
 
 TEST(WaveFileTest, DamagedFilesAreErrorsThatSayWhat) {
@@ -89,19 +129,11 @@ TEST(WaveFileTest, DamagedFilesAreErrorsThatSayWhat) {
        "not a RIFF WAVE file"},
       {"not WAVE", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '},
        "not a RIFF WAVE file"},
-      {"shorter than its RIFF size", Bytes(good.begin(), good.end() - 2),
-       "cut short (46 of 48 bytes)"},
       {"a RIFF size below its WAVE id", WithRiffSize(good, 2), "RIFF size 2 too small"},
-      {"a huge RIFF size", WithRiffSize(good, 0xffffffff), "cut short"},
-      {"a chunk header cut short", Riff({fmt, data, Bytes{'L', 'I', 'S'}}),
-       "cut short in a chunk header"},
-      {"a chunk size past the RIFF end",
-       [&] {
-         Bytes f = Riff({fmt, data});
-         f[f.size() - 8] = 200;  // data's size
-         return f;
-       }(),
-       "chunk \"data\" cut short"},
+      {"a chunk header cut short where the RIFF size ends",
+       Riff({fmt, data, Bytes{'L', 'I', 'S'}}), "cut short in a chunk header"},
+      {"cut off before the data", WithRiffSize(Riff({fmt}), 1000), "no data chunk"},
+      {"cut off inside the format", FirstBytes(good, 30), "format chunk too short (10 bytes)"},
       {"no format", Riff({data}), "no format chunk"},
       {"no data", Riff({fmt}), "no data chunk"},
       {"no samples", Riff({fmt, Chunk("data", {})}), "no samples"},
@@ -110,8 +142,22 @@ TEST(WaveFileTest, DamagedFilesAreErrorsThatSayWhat) {
        "format chunk too short (14 bytes)"},
       {"floating point", Riff({Chunk("fmt ", FmtBody(1, 32, 8000, 3)), data}),
        "not PCM data (format 3)"},
-      {"extensible", Riff({Chunk("fmt ", FmtBody(1, 16, 8000, 0xfffe)), data}),
-       "not PCM data (format 65534)"},
+      {"extensible without its extension",
+       Riff({Chunk("fmt ", FmtBody(1, 16, 8000, 0xfffe)), data}),
+       "extensible format chunk too short (16 bytes)"},
+      {"extensible floating point", Riff({Chunk("fmt ", ExtensibleFmtBody(1, 16, 8000, 3)), data}),
+       "not PCM data (extensible format, sub-format 3)"},
+      {"extensible with a foreign GUID",
+       Riff({Chunk("fmt ",
+                   [] {
+                     Bytes b = ExtensibleFmtBody(1, 16, 8000);
+                     b.back() ^= 1;
+                     return b;
+                   }()),
+             data}),
+       "not PCM data (extensible format, unknown sub-format)"},
+      {"extensible PCM of 24 bits", Riff({Chunk("fmt ", ExtensibleFmtBody(1, 24, 8000)), data}),
+       "24 bits per sample"},
       {"no channels", Riff({Chunk("fmt ", FmtBody(0, 16, 8000)), data}), "0 channels"},
       {"six channels", Riff({Chunk("fmt ", FmtBody(6, 16, 8000)), data}), "6 channels"},
       {"24 bits", Riff({Chunk("fmt ", FmtBody(1, 24, 8000)), data}), "24 bits per sample"},
@@ -129,19 +175,21 @@ TEST(WaveFileTest, DamagedFilesAreErrorsThatSayWhat) {
   }
 }
 
-TEST(WaveFileTest, EveryCutOfAFileIsAnErrorOrTheSameSound) {
+// Whatever the cut, the reader stays inside the bytes it has and gives what they hold.
+TEST(WaveFileTest, EveryCutOfAFileIsAnErrorOrTheSoundUpToTheCut) {
   const Bytes file = Riff({Chunk("LIST", {1, 2, 3}), Chunk("fmt ", FmtBody(2, 16, 8000)),
-                           Chunk("data", Pcm16({1, 2, 3, 4}))});
+                           Chunk("data", Pcm16({1, 2, 3, 4, 5, 6})), Chunk("cue ", {7, 8})});
   const std::vector<int16_t> whole = ReadWaveFile(file, "x").samples;
   for (std::size_t n = 0; n < file.size(); ++n) {
     SCOPED_TRACE(n);
     // The RIFF size kept (a file cut short) and fitted to the cut (a file whose last chunk is).
     for (const Bytes& cut :
-         {Bytes(file.begin(), file.begin() + n),
-          n >= 8 ? WithRiffSize(Bytes(file.begin(), file.begin() + n), static_cast<uint32_t>(n - 8))
-                 : Bytes()}) {
+         {FirstBytes(file, n),
+          n >= 8 ? WithRiffSize(FirstBytes(file, n), static_cast<uint32_t>(n - 8)) : Bytes()}) {
       try {
-        EXPECT_EQ(ReadWaveFile(cut, "x").samples, whole);
+        const std::vector<int16_t> samples = ReadWaveFile(cut, "x").samples;
+        ASSERT_LE(samples.size(), whole.size());
+        EXPECT_TRUE(std::equal(samples.begin(), samples.end(), whole.begin()));
       } catch (const GameError&) {
       }
     }

@@ -5,6 +5,7 @@
 
 #include "game/in_flight_frame.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/launch.h"
 
 namespace qlm::testing {
 
@@ -13,13 +14,8 @@ namespace qlm::testing {
 struct InFlightTest : ::testing::Test {
   InFlightTest() {
     World& w = world();
-    w.GameState = kInFlight;
+    LaunchShip(w);
     w.MissionMode = 2;
-    w.ShipX = w.ShipY = 5000;
-    w.ShipHeading = 1.0;
-    w.LaserLevel = 1;
-    w.Shield = 60;
-    w.FireInterval = 10;
     for (TAlien& alien : w.Aliens) alien = {.Kind = 0, .X = 9000, .Y = 9000};
     for (TAsteroid& asteroid : w.Asteroids) asteroid = {.X = 9000, .Y = 9000};
     for (Point16& beamer : w.Beamers) beamer = {1000, 1000};

@@ -2,16 +2,21 @@
 // its size, drawn the same on every run.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/archive_file.h"
+#include "base/png_header.h"
+#include "display/picture_table.h"
 #include "display/surface.h"
 
 namespace qlm {
@@ -19,49 +24,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Expected {
-  const char* name;
-  uint32_t width;
-  uint32_t height;
-};
-
-// Positions 0 and 1 are fixed; the rest are found by name.
-constexpr Expected kImages[] = {
-    {"ships", 64, 384},       {"stars", 48, 32},     {"shipgr", 160, 960},
-    {"shield", 512, 384},     {"godmode", 320, 32},  {"funken", 320, 32},
-    {"firstaid", 288, 64},    {"beamer", 480, 120},  {"Schwaden", 192, 32},
-    {"Rocket", 480, 32},      {"alien", 320, 320},   {"blitz", 256, 64},
-    {"cursor", 32, 32},       {"icons", 384, 128},   {"buttons", 250, 528},
-    {"explosion", 1408, 128}, {"radar", 216, 216},   {"speedo", 128, 64},
-    {"asteroid", 2000, 100},  {"rakete", 64, 16},    {"sterndi", 168, 24},
-    {"Leuchte", 160, 64},     {"funky", 352, 32},    {"digi", 220, 64},
-    {"table", 484, 80},       {"menbutt", 400, 300}, {"menbutt2", 400, 300},
-    {"skala", 176, 45},       {"title", 480, 180},   {"surround", 400, 120},
-    {"introblitz", 640, 480}, {"ranking", 420, 260}, {"scoring", 420, 100},
-};
-
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-uint32_t BigEndian(const uint8_t* p) {
-  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
-}
-
 TEST(ImageArchive, HoldsEveryPictureInOrderAtItsSize) {
   const auto entries =
       ReadArchive(ReadBytes(QLM_BINARY_DIR "/data/pic.dxg"), kImageArchiveLayout, "pic.dxg");
-  ASSERT_EQ(entries.size(), std::size(kImages));
+  ASSERT_EQ(entries.size(), std::size(kPictures));
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ArchiveEntry& e = entries[i];
-    EXPECT_EQ(e.name, kImages[i].name) << "position " << i;
+    EXPECT_EQ(e.name, kPictures[i].name) << "position " << i;
     // Every picture is keyed on black.
     EXPECT_EQ(e.attributes, (std::vector<uint8_t>{1, 0, 0, 0, 0})) << e.name;
-    ASSERT_GE(e.payload.size(), 24u) << e.name;
-    EXPECT_EQ(std::string(e.payload.begin() + 12, e.payload.begin() + 16), "IHDR") << e.name;
-    EXPECT_EQ(BigEndian(&e.payload[16]), kImages[i].width) << e.name;
-    EXPECT_EQ(BigEndian(&e.payload[20]), kImages[i].height) << e.name;
+    const std::optional<PngSize> size = ReadPngSize(e.payload);
+    ASSERT_TRUE(size) << e.name;
+    EXPECT_EQ(size->width, uint32_t(kPictures[i].width)) << e.name;
+    EXPECT_EQ(size->height, uint32_t(kPictures[i].height)) << e.name;
   }
 }
 
@@ -158,9 +138,9 @@ class Pictures : public testing::Test {
 std::map<std::string, Picture> Pictures::pictures_;
 
 TEST_F(Pictures, AreExactlyBlackWhereTransparentAndVisibleElsewhere) {
-  for (const Expected& image : kImages) {
-    const Picture& p = Get(image.name);
-    ASSERT_EQ(p.width, static_cast<int>(image.width)) << image.name << " does not decode";
+  for (const PictureSize& image : kPictures) {
+    const Picture& p = Get(std::string(image.name));
+    ASSERT_EQ(p.width, image.width) << image.name << " does not decode";
     int vanishing = 0;
     for (int i = 0; i < p.width * p.height; ++i) {
       const Rgb c = p.colours[i];
@@ -210,6 +190,8 @@ TEST_F(Pictures, EveryCellTheGameDrawsShowsSomethingAndFramesDiffer) {
       for (int column = 0; column < g.columns; ++column) {
         const Rect cell{g.first.x + column * g.first.w, g.first.y + row * g.first.h, g.first.w,
                         g.first.h};
+        ASSERT_TRUE(cell.x + cell.w <= p.width && cell.y + cell.h <= p.height)
+            << g.name << " column " << column << " row " << row << " lies past the picture";
         EXPECT_GT(Visible(p, cell), 0) << g.name << " column " << column << " row " << row;
         if (g.animated && column > 0) {
           const Rect previous{cell.x - cell.w, cell.y, cell.w, cell.h};
@@ -322,7 +304,7 @@ TEST(ImageArchive, IsDrawnTheSameOnEveryRun) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   const fs::path built = QLM_BINARY_DIR "/gen/art";
   EXPECT_TRUE(ReadBytes(dir / "manifest.txt") == ReadBytes(built / "manifest.txt"));
-  for (const Expected& image : kImages) {
+  for (const PictureSize& image : kPictures) {
     const std::string file = std::string(image.name) + ".png";
     EXPECT_TRUE(ReadBytes(dir / file) == ReadBytes(built / file)) << file << " differs";
   }
@@ -334,10 +316,33 @@ TEST(ImageArchive, ContactSheetIsWritten) {
   fs::remove(sheet);
   const std::string command = "'" QLM_BINARY_DIR "/quillomar-art' --sheet '" + sheet.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  const auto bytes = ReadBytes(sheet);
-  ASSERT_GE(bytes.size(), 24u);
-  EXPECT_GE(BigEndian(&bytes[16]), 2000u);  // wide enough for the asteroid strip
+  const std::optional<PngSize> size = ReadPngSize(ReadBytes(sheet));
+  ASSERT_TRUE(size);
+  EXPECT_GE(size->width, 2000u);  // wide enough for the asteroid strip
   fs::remove(sheet);
+}
+
+TEST(ArtTool, StopsWithOneLineNamingItsFontWhenItIsMissing) {
+  // A fontconfig that knows no fonts at all stands for a machine without Liberation Sans,
+  // where cairo would otherwise draw every text in some other font.
+  const fs::path dir = fs::path(testing::TempDir()) / "art_no_font";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "fonts");
+  std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>"
+                                    << (dir / "fonts").string() << "</dir><cachedir>"
+                                    << (dir / "cache").string() << "</cachedir></fontconfig>\n";
+  const std::string command = "FONTCONFIG_FILE='" + (dir / "fonts.conf").string() + "' '" +
+                              QLM_BINARY_DIR "/quillomar-art' '" + (dir / "out").string() +
+                              "' 2>'" + (dir / "errors.txt").string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::vector<uint8_t> bytes = ReadBytes(dir / "errors.txt");
+  const std::string errors(bytes.begin(), bytes.end());
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_NE(errors.find("\"Liberation Sans\""), std::string::npos) << errors;
+  EXPECT_FALSE(fs::exists(dir / "out")) << "pictures were drawn without the font";
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 std::string Dump(const World& world, std::string_view name) {
   std::string out;
-  EXPECT_TRUE(AppendVariableJson(world, name, out)) << name;
+  EXPECT_EQ(AppendPathJson(world, name, out), "") << name;
   return out;
 }
 
@@ -29,7 +29,31 @@ TEST(SimWorldJson, ShowsEachKindOfVariable) {
             "\"Pickups\": [{\"Kind\": 3, \"X\": 800, \"Y\": 900}, "
             "{\"Kind\": 1, \"X\": 600, \"Y\": 700}]");
   std::string unknown;
-  EXPECT_FALSE(AppendVariableJson(world, "NoSuchThing", unknown));
+  EXPECT_NE(AppendPathJson(world, "NoSuchThing", unknown), "");
+}
+
+TEST(SimWorldJson, DumpsAnyPartUnderItsPath) {
+  World world;
+  world.Beamers = {Point16{1, 2}, Point16{3, 4}, Point16{5, 6}, Point16{7, 8}};
+  world.Shots[3] = {1, 2, 3, 4, 5, 6, {}};
+  world.ConfirmBox.CurRect = {1, 2, 3, 4};
+  world.Pickups.push_front({1, 600, 700});
+  world.Pickups.push_front({3, 800, 900});
+  world.Lightning[1][14] = {9, 9};
+  EXPECT_EQ(Dump(world, "Beamers[*]"), "\"Beamers[*]\": [[1, 2], [3, 4], [5, 6], [7, 8]]");
+  EXPECT_EQ(Dump(world, "Beamers[2]"), "\"Beamers[2]\": [5, 6]");
+  EXPECT_EQ(Dump(world, "Shots[3].Age"), "\"Shots[3].Age\": 5");
+  EXPECT_TRUE(Dump(world, "Shots[3]").starts_with(
+      "\"Shots[3]\": {\"X\": 1, \"Y\": 2, \"Level\": 3, \"Heading\": 4, \"Age\": 5, "
+      "\"Speed\": 6, \"ShotTrail\": [[0, 0], "))
+      << Dump(world, "Shots[3]");
+  EXPECT_EQ(Dump(world, "ConfirmBox.CurRect"), "\"ConfirmBox.CurRect\": [1, 2, 3, 4]");
+  EXPECT_EQ(Dump(world, "Pickups[*].Kind"), "\"Pickups[*].Kind\": [3, 1]");
+  EXPECT_EQ(Dump(world, "Lightning[*][14]"),
+            "\"Lightning[*][14]\": [[0, 0], [9, 9], [0, 0], [0, 0], [0, 0]]");
+  std::string past_the_end;
+  EXPECT_EQ(AppendPathJson(world, "Pickups[2]", past_the_end), "index 2 is past the end");
+  EXPECT_EQ(past_the_end, "") << "nothing half written";
 }
 
 TEST(SimWorldJson, SetsByEveryPathForm) {
@@ -67,6 +91,11 @@ TEST(SimWorldJson, RejectsWhatCannotBeSet) {
       {"Shots[1].Nope", "1", "no field Nope"},
       {"Shots", "1", "one element at a time"},
       {"Shots[1", "1", "missing ]"},
+      {"Shots.X", "1", "a table has elements, not fields"},
+      {"ConfirmBox", "1", "one field at a time"},
+      {"ConfirmBox[0]", "1", "a record has fields, not elements"},
+      {"ShipX.Y", "1", "has no parts"},
+      {"Beamers[0].x", "1", "has no parts"},
   };
   for (const auto& c : cases) {
     const std::string error = SetVariable(world, c.path, c.value);

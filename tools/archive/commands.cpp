@@ -1,11 +1,13 @@
 #include "tools/archive/commands.h"
 
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "base/archive_file.h"
 #include "base/error.h"
+#include "base/png_header.h"
 #include "tools/archive/files.h"
 #include "tools/archive/manifest.h"
 
@@ -20,24 +22,6 @@ const ArchiveLayout& LayoutOf(ManifestKind kind) {
 
 std::string EntryLabel(std::size_t position, std::string_view name) {
   return "entry #" + std::to_string(position) + " \"" + std::string(name) + "\"";
-}
-
-struct PngSize {
-  uint32_t width = 0;
-  uint32_t height = 0;
-};
-
-uint32_t ReadU32BigEndian(const uint8_t* p) {
-  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
-}
-
-// The size from the PNG's header chunk; false when the bytes do not start like a PNG.
-bool ReadPngSize(std::span<const uint8_t> bytes, PngSize& size) {
-  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (bytes.size() < 24 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return false;
-  if (std::string_view(reinterpret_cast<const char*>(bytes.data() + 12), 4) != "IHDR") return false;
-  size = {ReadU32BigEndian(bytes.data() + 16), ReadU32BigEndian(bytes.data() + 20)};
-  return true;
 }
 
 bool LooksLikeWave(std::span<const uint8_t> bytes) {
@@ -89,8 +73,7 @@ ManifestEntry FromAttributes(ManifestKind kind, const ArchiveEntry& a) {
 }
 
 void CheckPayload(ManifestKind kind, std::span<const uint8_t> bytes, const std::string& where) {
-  PngSize size;
-  if (kind == ManifestKind::kImage && !ReadPngSize(bytes, size))
+  if (kind == ManifestKind::kImage && !ReadPngSize(bytes))
     throw GameError(where + ": not a PNG picture");
   if (kind == ManifestKind::kWave && !LooksLikeWave(bytes))
     throw GameError(where + ": not a RIFF WAVE file");
@@ -124,7 +107,7 @@ void UnpackArchive(const std::filesystem::path& archive, const std::filesystem::
   for (const ArchiveEntry& a : loaded.entries) {
     const std::string label = archive.string() + ": " + EntryLabel(manifest.entries.size(), a.name);
     // The name becomes a file name: it must not lead outside DIR or overwrite another entry.
-    if (!IsBareFileName(a.name)) throw GameError(label + ": the name is not a bare file name");
+    if (!IsManifestFileName(a.name)) throw GameError(label + ": the name is not a bare file name");
     if (!names.insert(a.name).second) throw GameError(label + ": the name is used twice");
     manifest.entries.push_back(FromAttributes(loaded.kind, a));
   }
@@ -148,12 +131,12 @@ void ListArchive(const std::filesystem::path& archive, std::ostream& out) {
       out << a.payload.size() << " bytes, copies " << int{e.copies} << '\n';
       continue;
     }
-    PngSize size;
-    if (!ReadPngSize(a.payload, size))
+    const std::optional<PngSize> size = ReadPngSize(a.payload);
+    if (!size)
       throw GameError(archive.string() + ": " + EntryLabel(i, a.name) + ": not a PNG picture");
     char colour[8];
     std::snprintf(colour, sizeof colour, "%06X", e.colour);
-    out << size.width << 'x' << size.height << ", " << (e.transparent ? "transparent" : "opaque")
+    out << size->width << 'x' << size->height << ", " << (e.transparent ? "transparent" : "opaque")
         << ' ' << colour << '\n';
   }
 }

@@ -4,16 +4,14 @@
 #include <cstdio>
 #include <sstream>
 
+#include "base/bare_name.h"
 #include "base/error.h"
 
 namespace qlm {
 
-bool IsBareFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name) {
-    if (c == '/' || c == '\\' || c == ' ' || c == '\t' || c == '\0') return false;
-  }
-  return name.find("..") == std::string_view::npos;
+bool IsManifestFileName(std::string_view name) {
+  // A blank would split the word, a line end the entry.
+  return IsBareName(name) && name.find_first_of(" \t\r\n") == std::string_view::npos;
 }
 
 namespace {
@@ -78,9 +76,9 @@ Manifest ParseManifest(std::string_view text, std::string_view file_name) {
     entry.file = words[2];
     if (entry.name.size() > 255) fail("the name is longer than 255 bytes");
     // Unpack writes each entry to a file named after it, so the name must stay in its folder.
-    if (!IsBareFileName(entry.name))
+    if (!IsManifestFileName(entry.name))
       fail("the name \"" + entry.name + "\" cannot be a file name inside the folder");
-    if (!IsBareFileName(entry.file))
+    if (!IsManifestFileName(entry.file))
       fail("\"" + entry.file + "\" is not a bare file name inside the folder");
     manifest.entries.push_back(std::move(entry));
   }

@@ -27,7 +27,7 @@ struct Manifest {
 Manifest ParseManifest(std::string_view text, std::string_view file_name);
 std::string FormatManifest(const Manifest& manifest);
 
-// A name that stays inside its folder: no separators, no "..", no spaces.
-bool IsBareFileName(std::string_view name);
+// A bare file name that stands in the manifest as one word of one line.
+bool IsManifestFileName(std::string_view name);
 
 }  // namespace qlm

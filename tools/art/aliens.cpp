@@ -8,10 +8,10 @@ namespace qlm::art {
 namespace {
 
 void Eye(cairo_t* cr, double x, double y, double r, Colour iris) {
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  cairo_arc(cr, x, y, r, 0, 2 * pi);
   SetColour(cr, Hex(0xF4F0E0));
   cairo_fill(cr);
-  cairo_arc(cr, x + r * 0.2, y, r * 0.55, 0, 2 * kPi);
+  cairo_arc(cr, x + r * 0.2, y, r * 0.55, 0, 2 * pi);
   SetColour(cr, iris);
   cairo_fill(cr);
   Glow(cr, x, y, r * 1.6, iris, 0.35);
@@ -24,7 +24,7 @@ void ShadedBall(cairo_t* cr, double x, double y, double r, Colour c) {
   cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
   cairo_pattern_add_color_stop_rgb(p, 0.6, c.r, c.g, c.b);
   cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  cairo_arc(cr, x, y, r, 0, 2 * pi);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
@@ -42,8 +42,8 @@ void Jelly(cairo_t* cr, double p) {
   const Colour c = Hex(0x4CEB6A);
   Glow(cr, 0, 0, 22, c, 0.25);
   for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4 + p * 0.3;
-    const double bend = std::sin(p * kPi + i) * 0.35;
+    const double a = i * pi / 4 + p * 0.3;
+    const double bend = std::sin(p * pi + i) * 0.35;
     cairo_move_to(cr, 11 * std::cos(a), 11 * std::sin(a));
     cairo_line_to(cr, 17 * std::cos(a + bend), 17 * std::sin(a + bend));
     Stroke(cr, Scale(c, 0.8), 1.6);
@@ -92,8 +92,8 @@ void Squid(cairo_t* cr, double p) {
   const Colour c = Hex(0xA65BFF);
   Glow(cr, 0, 0, 28, c, 0.22);
   for (int i = 0; i < 7; ++i) {
-    const double a = kPi * 0.35 + i * kPi * 1.3 / 6;
-    const double w = std::sin(p * 2 * kPi * 0.5 + i * 1.3) * 0.5;
+    const double a = pi * 0.35 + i * pi * 1.3 / 6;
+    const double w = std::sin(p * 2 * pi * 0.5 + i * 1.3) * 0.5;
     const double cx = std::cos(a), sy = std::sin(a);
     cairo_move_to(cr, 10 * cx, 10 * sy);
     cairo_curve_to(cr, 18 * std::cos(a + w), 18 * std::sin(a + w), 22 * std::cos(a - w),
@@ -109,13 +109,13 @@ void Squid(cairo_t* cr, double p) {
 void SpikedCrab(cairo_t* cr, double p) {
   const Colour c = Hex(0xE5392E);
   Glow(cr, 0, 0, 30, Hex(0xFF4020), 0.25 + 0.2 * p);
-  StarPath(cr, 0, 0, 26, 13, 9, p * kPi / 9);
+  StarPath(cr, 0, 0, 26, 13, 9, p * pi / 9);
   SetColour(cr, Hex(0x6A1812));
   cairo_fill_preserve(cr);
   Stroke(cr, Hex(0xFF7A50), 1.2);
   ShadedBall(cr, 0, 0, 14, c);
   Glow(cr, 0, 0, 9 + 3 * p, Hex(0xFFD040), 0.9);
-  cairo_arc(cr, 0, 0, 3.5, 0, 2 * kPi);
+  cairo_arc(cr, 0, 0, 3.5, 0, 2 * pi);
   SetColour(cr, Hex(0x300806));
   cairo_fill(cr);
 }
@@ -124,7 +124,7 @@ void SpikedCrab(cairo_t* cr, double p) {
 void Overlord(cairo_t* cr, double p) {
   const Colour c = Hex(0xD01E6A);
   Glow(cr, 0, 0, 32, Hex(0xFF2050), 0.35 + 0.25 * p);
-  StarPath(cr, 0, 0, 30, 18, 12, -p * kPi / 12);
+  StarPath(cr, 0, 0, 30, 18, 12, -p * pi / 12);
   SetColour(cr, Hex(0x50081E));
   cairo_fill_preserve(cr);
   Stroke(cr, Hex(0xFF5A8A), 1);
@@ -141,12 +141,12 @@ void Overlord(cairo_t* cr, double p) {
   cairo_save(cr);
   cairo_translate(cr, 6, 0);
   cairo_scale(cr, 1, 0.35 + 0.25 * p);
-  cairo_arc(cr, 0, 0, 8, 0, 2 * kPi);
+  cairo_arc(cr, 0, 0, 8, 0, 2 * pi);
   cairo_restore(cr);
   SetColour(cr, Hex(0xFFF2A0));
   cairo_fill(cr);
   Glow(cr, 6, 0, 12, Hex(0xFFB020), 0.8);
-  cairo_arc(cr, 7, 0, 2, 0, 2 * kPi);
+  cairo_arc(cr, 7, 0, 2, 0, 2 * pi);
   SetColour(cr, Hex(0x400000));
   cairo_fill(cr);
 }
@@ -176,26 +176,26 @@ void DrawAsteroid(cairo_t* cr) {
   constexpr int kCorners = 48;
   Rng rng(77);
   double wave_phase[3];
-  for (double& w : wave_phase) w = rng.Uniform(0, 2 * kPi);
+  for (double& w : wave_phase) w = rng.Uniform(0, 2 * pi);
   double radius[kCorners];
   for (int i = 0; i < kCorners; ++i) {
-    const double a = 2 * kPi * i / kCorners;
+    const double a = 2 * pi * i / kCorners;
     radius[i] = 41 + 2.5 * std::sin(2 * a + wave_phase[0]) + 1.8 * std::sin(3 * a + wave_phase[1]) +
                 1.2 * std::sin(5 * a + wave_phase[2]) + rng.Uniform(-0.8, 0.8);
   }
   struct Spot {
     double angle, distance, size;
   } craters[9], speckles[70];
-  for (Spot& c : craters) c = {rng.Uniform(0, 2 * kPi), rng.Uniform(4, 30), rng.Uniform(3, 8)};
-  for (Spot& s : speckles) s = {rng.Uniform(0, 2 * kPi), rng.Uniform(0, 38), rng.Uniform(-1, 1)};
+  for (Spot& c : craters) c = {rng.Uniform(0, 2 * pi), rng.Uniform(4, 30), rng.Uniform(3, 8)};
+  for (Spot& s : speckles) s = {rng.Uniform(0, 2 * pi), rng.Uniform(0, 38), rng.Uniform(-1, 1)};
 
   for (int frame = 0; frame < 20; ++frame) {
     Cell cell(cr, 100 * frame, 0, 100, 100);
     cairo_translate(cr, 50, 50);
-    const double turn = 2 * kPi * frame / 20;
+    const double turn = 2 * pi * frame / 20;
     cairo_new_path(cr);
     for (int i = 0; i < kCorners; ++i) {
-      const double a = turn + 2 * kPi * i / kCorners;
+      const double a = turn + 2 * pi * i / kCorners;
       cairo_line_to(cr, radius[i] * std::cos(a), radius[i] * std::sin(a));
     }
     cairo_close_path(cr);
@@ -214,7 +214,7 @@ void DrawAsteroid(cairo_t* cr) {
     for (const Spot& s : speckles) {
       const double x = s.distance * std::cos(s.angle + turn);
       const double y = s.distance * std::sin(s.angle + turn);
-      cairo_arc(cr, x, y, 1.3, 0, 2 * kPi);
+      cairo_arc(cr, x, y, 1.3, 0, 2 * pi);
       SetColour(cr, s.size > 0 ? Hex(0xC8B8A4) : Hex(0x1E1A16), 0.35 * std::abs(s.size));
       cairo_fill(cr);
     }
@@ -222,14 +222,14 @@ void DrawAsteroid(cairo_t* cr) {
       const double x = c.distance * std::cos(c.angle + turn);
       const double y = c.distance * std::sin(c.angle + turn);
       // Lit far rim, shadowed near rim: the bowl faces the light.
-      cairo_arc(cr, x + 0.9, y + 0.9, c.size, 0, 2 * kPi);
+      cairo_arc(cr, x + 0.9, y + 0.9, c.size, 0, 2 * pi);
       SetColour(cr, Hex(0xB0A290), 0.5);
       cairo_fill(cr);
       cairo_pattern_t* bowl =
           cairo_pattern_create_linear(x - c.size, y - c.size, x + c.size, y + c.size);
       cairo_pattern_add_color_stop_rgba(bowl, 0, 0.10, 0.08, 0.07, 0.9);
       cairo_pattern_add_color_stop_rgba(bowl, 1, 0.34, 0.29, 0.25, 0.9);
-      cairo_arc(cr, x - 0.5, y - 0.5, c.size * 0.88, 0, 2 * kPi);
+      cairo_arc(cr, x - 0.5, y - 0.5, c.size * 0.88, 0, 2 * pi);
       cairo_set_source(cr, bowl);
       cairo_fill(cr);
       cairo_pattern_destroy(bowl);

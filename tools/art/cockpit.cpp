@@ -62,7 +62,7 @@ void Window(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void Screw(cairo_t* cr, double x, double y) {
-  cairo_arc(cr, x, y, 2.2, 0, 2 * kPi);
+  cairo_arc(cr, x, y, 2.2, 0, 2 * pi);
   FillMetal(cr, y - 2.2, y + 2.2, Hex(0x9AA4B4));
   cairo_move_to(cr, x - 1.5, y - 1.5);
   cairo_line_to(cr, x + 1.5, y + 1.5);
@@ -148,7 +148,7 @@ void DrawDigits(cairo_t* cr) {
   }
   // The separator between minutes, seconds and hundredths.
   for (double y : {37.5, 43.5}) {
-    cairo_arc(cr, 105, y, 1.2, 0, 2 * kPi);
+    cairo_arc(cr, 105, y, 1.2, 0, 2 * pi);
     SetColour(cr, kLed);
     cairo_fill(cr);
   }
@@ -201,7 +201,7 @@ void DrawPanel(cairo_t* cr) {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   Glow(cr, 29, 20, 18, Hex(0x3AA8FF), 0.5);
-  cairo_arc(cr, 29, 20, 11, 0, 2 * kPi);
+  cairo_arc(cr, 29, 20, 11, 0, 2 * pi);
   SetColour(cr, Hex(0x0C1828));
   cairo_fill_preserve(cr);
   SetColour(cr, Hex(0x8CE8FF));

@@ -21,7 +21,7 @@ void DrawSparks(cairo_t* cr) {
   Rng rng(11);
   double angle[14], speed[14];
   for (int i = 0; i < 14; ++i) {
-    angle[i] = 2 * kPi * i / 14 + rng.Uniform(-0.2, 0.2);
+    angle[i] = 2 * pi * i / 14 + rng.Uniform(-0.2, 0.2);
     speed[i] = rng.Uniform(0.7, 1.0);
   }
   for (int frame = 0; frame < 10; ++frame) {
@@ -30,7 +30,7 @@ void DrawSparks(cairo_t* cr) {
     const double t = frame / 9.0;
     if (frame == 0) {
       Glow(cr, 0, 0, 15, Hex(0xFFFFFF), 1);
-      StarPath(cr, 0, 0, 15, 3, 4, kPi / 4);
+      StarPath(cr, 0, 0, 15, 3, 4, pi / 4);
       SetColour(cr, Hex(0xFFFFFF));
       cairo_fill(cr);
       continue;
@@ -75,12 +75,12 @@ void DrawTeleportFlash(cairo_t* cr) {
     Rng rng(100 + frame);
     Glow(cr, 32, 32, 30, Hex(0x40A0FF), 0.35);
     for (int i = 0; i < 6; ++i) {
-      const double a = rng.Uniform(0, 2 * kPi);
+      const double a = rng.Uniform(0, 2 * pi);
       const double b = a + rng.Uniform(1.8, 3.6);
       Bolt(cr, rng, 32 + 26 * std::cos(a), 32 + 26 * std::sin(a), 32 + 26 * std::cos(b),
            32 + 26 * std::sin(b), 0.25, 0.9, Hex(0x70D8FF));
     }
-    cairo_arc(cr, 32, 32, 27, 0, 2 * kPi);
+    cairo_arc(cr, 32, 32, 27, 0, 2 * pi);
     SetColour(cr, Hex(0xA0E8FF), 0.6);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -93,12 +93,12 @@ void DrawExplosion(cairo_t* cr) {
     double angle, distance, size;
   } blobs[18];
   for (Blob& b : blobs)
-    b = {2 * kPi * (&b - blobs) / 18 + rng.Uniform(-0.3, 0.3), rng.Uniform(0.1, 0.6),
+    b = {2 * pi * (&b - blobs) / 18 + rng.Uniform(-0.3, 0.3), rng.Uniform(0.1, 0.6),
          rng.Uniform(0.3, 0.5)};
   struct Ember {
     double angle, speed;
   } embers[16];
-  for (Ember& e : embers) e = {rng.Uniform(0, 2 * kPi), rng.Uniform(0.6, 1.0)};
+  for (Ember& e : embers) e = {rng.Uniform(0, 2 * pi), rng.Uniform(0.6, 1.0)};
 
   for (int frame = 0; frame < 11; ++frame) {
     Cell cell(cr, 128 * frame, 0, 128, 128);
@@ -135,7 +135,7 @@ void DrawExplosion(cairo_t* cr) {
            1 - t * 0.9);
     }
     if (frame <= 3) {
-      cairo_arc(cr, 0, 0, radius * 1.05, 0, 2 * kPi);
+      cairo_arc(cr, 0, 0, radius * 1.05, 0, 2 * pi);
       SetColour(cr, Hex(0xFFF0C0), 0.7 * (1 - frame / 4.0));
       cairo_set_line_width(cr, 3);
       cairo_stroke(cr);
@@ -147,7 +147,7 @@ void DrawDebris(cairo_t* cr) {
   for (int frame = 0; frame < 3; ++frame) {
     Cell cell(cr, 32 * frame, 0, 32, 32);
     Glow(cr, 16, 16, 14, Hex(0xFFA030), 0.7);
-    StarPath(cr, 16, 16, 11, 3, 4, frame * kPi / 6);
+    StarPath(cr, 16, 16, 11, 3, 4, frame * pi / 6);
     SetColour(cr, Hex(0xFFF4C0));
     cairo_fill(cr);
     Glow(cr, 16, 16, 5, Hex(0xFFFFFF), 1);

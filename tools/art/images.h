@@ -15,6 +15,7 @@ struct ImageRecipe {
   void (*draw)(cairo_t* cr);
 };
 
+// The pictures of the game's table, each at the size the table gives it.
 std::span<const ImageRecipe> AllImages();
 
 // Each family of pictures lives in its own file.

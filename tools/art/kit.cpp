@@ -1,5 +1,7 @@
 #include "tools/art/kit.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -95,7 +97,7 @@ void RadialBlob(cairo_t* cr, double x, double y, double radius, Colour c, double
   cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
   cairo_save(cr);
   cairo_set_source(cr, p);
-  cairo_arc(cr, x, y, radius, 0, 2 * kPi);
+  cairo_arc(cr, x, y, radius, 0, 2 * pi);
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_pattern_destroy(p);
@@ -114,10 +116,10 @@ void Puff(cairo_t* cr, double x, double y, double radius, Colour c, double alpha
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min({r, w / 2, h / 2});
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+  cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
+  cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
+  cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
   cairo_close_path(cr);
 }
 
@@ -125,7 +127,7 @@ void StarPath(cairo_t* cr, double x, double y, double outer, double inner, int p
               double turn) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < 2 * points; ++i) {
-    const double a = turn + i * kPi / points - kPi / 2;
+    const double a = turn + i * pi / points - pi / 2;
     const double r = i % 2 == 0 ? outer : inner;
     cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
   }
@@ -197,7 +199,7 @@ double AlignedX(cairo_t* cr, double x, std::string_view text, Align align) {
 }
 
 void SelectFont(cairo_t* cr, double size) {
-  cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
   // No hinting: the glyphs come out the same whatever the machine's font settings say.
   cairo_font_options_t* options = cairo_font_options_create();
@@ -209,6 +211,20 @@ void SelectFont(cairo_t* cr, double size) {
 }
 
 }  // namespace
+
+bool HasBoldFace(const char* family) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+  FcObjectSet* fields = FcObjectSetBuild(FC_FAMILY, nullptr);
+  // Listing, unlike matching, answers only with fonts that fit the pattern.
+  FcFontSet* fonts = FcFontList(nullptr, pattern, fields);
+  const bool found = fonts && fonts->nfont > 0;
+  if (fonts) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(fields);
+  FcPatternDestroy(pattern);
+  return found;
+}
 
 void Text(cairo_t* cr, double x, double y, double size, std::string_view text, Colour c,
           Align align) {

@@ -78,9 +78,9 @@ void DrawPanel(cairo_t* cr, bool lit) {
   SetColour(cr, Hex(0x3A6A88));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  // Name row: the game writes the pilot's name at (10, 10).
+  // Name row: the game writes the pilot's name at (10, 10), and the name box covers
+  // (10, 10)-(390, 45) while it is open, so the row carries no label that it would cut.
   Plate(cr, 3, 3, 394, 49, lit);
-  Text(cr, 388, 46, 10, "pilot", lit ? Hex(0xE0FAFF) : Hex(0x5A9AB8), Align::kRight);
   // Previous and next arrows.
   Plate(cr, 4, 125, 90, 55, lit);
   Chevron(cr, 49, 152.5, -1, lit);

@@ -10,14 +10,14 @@ void DrawGodmodeOrb(cairo_t* cr) {
   // Eight frames; the last two cells of the strip stay empty.
   for (int frame = 0; frame < 8; ++frame) {
     Cell cell(cr, 32 * frame, 0, 32, 32);
-    const double phase = 2 * kPi * frame / 8;
+    const double phase = 2 * pi * frame / 8;
     const double pulse = 0.5 + 0.5 * std::cos(phase);
     Glow(cr, 16, 16, 15, Hex(0xFFD84A), 0.35 + 0.3 * pulse);
     cairo_pattern_t* p = cairo_pattern_create_radial(13, 12, 1, 16, 16, 10);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 0.9);
     cairo_pattern_add_color_stop_rgb(p, 0.5, 1, 0.78, 0.25);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.55, 0.3, 0.05);
-    cairo_arc(cr, 16, 16, 10, 0, 2 * kPi);
+    cairo_arc(cr, 16, 16, 10, 0, 2 * pi);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
@@ -32,7 +32,7 @@ void DrawGodmodeOrb(cairo_t* cr) {
     cairo_stroke(cr);
     // Two sparks orbit the orb once every eight frames.
     for (int i = 0; i < 2; ++i) {
-      const double a = phase + i * kPi;
+      const double a = phase + i * pi;
       Glow(cr, 16 + 11.5 * std::cos(a), 16 + 11.5 * std::sin(a) * 0.45, 3, Hex(0xFFFFFF), 1);
     }
   }
@@ -41,7 +41,7 @@ void DrawGodmodeOrb(cairo_t* cr) {
 void DrawFirstAidAndTurbo(cairo_t* cr) {
   for (int frame = 0; frame < 9; ++frame) {
     // A sine, not a cosine: no two of the nine frames share a brightness.
-    const double pulse = 0.5 + 0.5 * std::sin(2 * kPi * frame / 9);
+    const double pulse = 0.5 + 0.5 * std::sin(2 * pi * frame / 9);
     {
       Cell cell(cr, 32 * frame, 0, 32, 32);
       Glow(cr, 16, 16, 15, Hex(0xFF3A3A), 0.3 + 0.4 * pulse);
@@ -82,7 +82,7 @@ void DrawRocket(cairo_t* cr) {
     Cell cell(cr, 32 * frame, 0, 32, 32);
     Glow(cr, 16, 16, 15, Hex(0x50A0FF), 0.3);
     cairo_translate(cr, 16, 16);
-    cairo_rotate(cr, 2 * kPi * frame / 15);
+    cairo_rotate(cr, 2 * pi * frame / 15);
     Glow(cr, -11, 0, 5, Hex(0xFFB040), 0.9);
     // Fins, body and warhead.
     for (double side : {1.0, -1.0}) {

@@ -62,7 +62,7 @@ void Note(cairo_t* cr, bool lit) {
     cairo_save(cr);
     cairo_translate(cr, x, x == 22 ? 41 : 37);
     cairo_scale(cr, 4.6, 3.6);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     SetColour(cr, lit ? Hex(0xC8F6FF) : kNeon);
     cairo_fill(cr);

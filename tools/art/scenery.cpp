@@ -59,18 +59,18 @@ void DrawStation(cairo_t* cr) {
   // frame 2, and the lamps turn with the station in the other frames.
   const double outer_lamp = std::atan2(26.5 - 60, 31.5 - 60);
   const double outer_radius = std::hypot(26.5 - 60, 31.5 - 60);
-  const double inner_lamp = std::atan2(26 - 60, 311 - 240 - 60) - 2 * kPi / 16 * 2;
+  const double inner_lamp = std::atan2(26 - 60, 311 - 240 - 60) - 2 * pi / 16 * 2;
   const double inner_radius = std::hypot(26 - 60, 311 - 240 - 60);
   for (int frame = 0; frame < 4; ++frame) {
     Cell cell(cr, 120 * frame, 0, 120, 120);
     cairo_translate(cr, 60, 60);
-    const double turn = 2 * kPi / 16 * frame;  // four-fold, so four frames make a seamless turn
+    const double turn = 2 * pi / 16 * frame;  // four-fold, so four frames make a seamless turn
     Glow(cr, 0, 0, 58, energy, 0.25);
     cairo_save(cr);
     cairo_rotate(cr, turn);
     for (int i = 0; i < 4; ++i) {
       cairo_save(cr);
-      cairo_rotate(cr, i * kPi / 2 + kPi / 4);
+      cairo_rotate(cr, i * pi / 2 + pi / 4);
       cairo_rectangle(cr, 18, -3, 26, 6);
       FillMetal(cr, -3, 3, Hex(0x7A8496));
       RoundedRect(cr, 38, -8, 14, 16, 3);
@@ -82,28 +82,28 @@ void DrawStation(cairo_t* cr) {
       cairo_restore(cr);
     }
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 44.5, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 44.5, 0, 2 * pi);
     SetColour(cr, Hex(0x5A6478));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    cairo_arc(cr, 0, 0, 44.5, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 44.5, 0, 2 * pi);
     SetColour(cr, Hex(0xB8C4D8));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    cairo_arc(cr, 0, 0, 36, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 36, 0, 2 * pi);
     SetColour(cr, Scale(energy, 0.8), 0.7);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_restore(cr);
     // The hub and its swirling core.
-    cairo_arc(cr, 0, 0, 20, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 20, 0, 2 * pi);
     FillMetal(cr, -20, 20, Hex(0x6A7488));
-    cairo_arc(cr, 0, 0, 14, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 14, 0, 2 * pi);
     SetColour(cr, Hex(0x140C30));
     cairo_fill(cr);
     Glow(cr, 0, 0, 14, energy, 0.9);
     for (int i = 0; i < 3; ++i) {
-      const double a = turn * 2 + i * 2 * kPi / 3;
+      const double a = turn * 2 + i * 2 * pi / 3;
       cairo_new_path(cr);
       cairo_arc(cr, 0, 0, 9, a, a + 1.6);
       SetColour(cr, Hex(0xD8C8FF), 0.8);
@@ -112,9 +112,9 @@ void DrawStation(cairo_t* cr) {
     }
     Glow(cr, 0, 0, 5, Hex(0xFFFFFF), 1);
     for (int i = 0; i < 4; ++i) {
-      const double a = outer_lamp + turn + i * kPi / 2;
+      const double a = outer_lamp + turn + i * pi / 2;
       Glow(cr, outer_radius * std::cos(a), outer_radius * std::sin(a), 4, lamp_ship, 0.8);
-      const double b = inner_lamp + turn + i * kPi / 2;
+      const double b = inner_lamp + turn + i * pi / 2;
       Glow(cr, inner_radius * std::cos(b), inner_radius * std::sin(b), 3, lamp_pickup, 0.8);
     }
   }

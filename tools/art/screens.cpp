@@ -58,15 +58,15 @@ void DrawTitle(cairo_t* cr) {
   cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.75, 1.0);
   cairo_pattern_add_color_stop_rgb(p, 0.5, 0.22, 0.34, 0.70);
   cairo_pattern_add_color_stop_rgb(p, 1, 0.08, 0.10, 0.26);
-  cairo_arc(cr, 120, 200, 135, 0, 2 * kPi);
+  cairo_arc(cr, 120, 200, 135, 0, 2 * pi);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  cairo_arc(cr, 120, 200, 135, kPi, 2 * kPi);
+  cairo_arc(cr, 120, 200, 135, pi, 2 * pi);
   SetColour(cr, Hex(0xB8E8FF), 0.9);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  cairo_arc(cr, 352, 16, 7, 0, 2 * kPi);
+  cairo_arc(cr, 352, 16, 7, 0, 2 * pi);
   SetColour(cr, Hex(0x8A8078));
   cairo_fill(cr);
   for (double y : {26.0, 74.0}) {
@@ -97,7 +97,7 @@ void DrawTitle(cairo_t* cr) {
 void DrawStudioCard(cairo_t* cr) {
   // Sits beside the intro's two white emblems, so it keeps to text and one neon rule.
   Text(cr, 12, 30, 14, "a", Hex(0x8AA8C8));
-  GlowText(cr, 10, 68, 36, "nightjar foundry", Hex(0xF0F6FF), Hex(0x3A7AFF));
+  GlowText(cr, 10, 68, 36, "Quillomar team", Hex(0xF0F6FF), Hex(0x3A7AFF));
   cairo_move_to(cr, 12, 80.5);
   cairo_line_to(cr, 330, 80.5);
   SetColour(cr, Hex(0x3A9AFF), 0.8);

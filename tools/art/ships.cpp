@@ -206,7 +206,7 @@ void DrawShip(cairo_t* cr, const ShipDesign& d, bool detail) {
   cairo_save(cr);
   cairo_translate(cr, d.cockpit.x, 0);
   cairo_scale(cr, d.cockpit_length / 2, d.cockpit.y);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
   cairo_restore(cr);
   cairo_pattern_t* glass =
       cairo_pattern_create_radial(d.cockpit.x + 1, -1, 0, d.cockpit.x, 0, d.cockpit_length / 2);
@@ -278,7 +278,7 @@ void DrawShieldGauges(cairo_t* cr) {
       const Colour charge = t < 0.5 ? Mix(Hex(0xFF2A2A), Hex(0xFFD23A), t * 2)
                                     : Mix(Hex(0xFFD23A), Hex(0x3AFFD8), (t - 0.5) * 2);
       // Dark face in a metal ring.
-      cairo_arc(cr, 0, 0, 30, 0, 2 * kPi);
+      cairo_arc(cr, 0, 0, 30, 0, 2 * pi);
       SetColour(cr, Hex(0x0C1422));
       cairo_fill_preserve(cr);
       SetColour(cr, Hex(0x6A7688));
@@ -287,8 +287,8 @@ void DrawShieldGauges(cairo_t* cr) {
       if (level > 0) Glow(cr, 0, 0, 28, charge, 0.12 + 0.25 * t);
       // Seven charge segments around three quarters of the ring.
       for (int i = 0; i < 7; ++i) {
-        const double a0 = kPi * 0.75 + i * (kPi * 1.5 / 7) + 0.05;
-        const double a1 = a0 + kPi * 1.5 / 7 - 0.1;
+        const double a0 = pi * 0.75 + i * (pi * 1.5 / 7) + 0.05;
+        const double a1 = a0 + pi * 1.5 / 7 - 0.1;
         cairo_new_path(cr);
         cairo_arc(cr, 0, 0, 24, a0, a1);
         SetColour(cr, i < level ? charge : Hex(0x243040));

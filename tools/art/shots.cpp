@@ -24,14 +24,14 @@ void DrawLaserHeads(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 14 - length / 2, 8);
     cairo_scale(cr, length / 2, thickness);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     SetColour(cr, Mix(c, Hex(0xFFFFFF), 0.2 + strength * 0.12));
     cairo_fill(cr);
     cairo_save(cr);
     cairo_translate(cr, 14 - length / 2 + 1, 8);
     cairo_scale(cr, length / 3, thickness * 0.45);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     SetColour(cr, Hex(0xFFFFFF));
     cairo_fill(cr);

@@ -65,5 +65,5 @@ int main(int argc, char** argv) {
     std::cerr << "quillomar-sim: " << error.what() << "\n";
     return 1;
   }
-  return qlm::RunScript(script, form, platform, std::cout, std::cerr);
+  return qlm::RunScript(script, script_file, form, platform, std::cout, std::cerr);
 }

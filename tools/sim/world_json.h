@@ -1,6 +1,6 @@
-// The simulator's view of the world: every variable as JSON under its own name, and writing
-// one variable by a path such as ShipX, Shots[3].Level or Aliens[*].VX. Both walk the field
-// lists of core/world.h.
+// The simulator's view of the world: every variable, or a part of one, as JSON under its
+// path, and writing a variable by a path such as ShipX, Shots[3].Level or Aliens[*].VX.
+// Both walk the field lists of core/world.h.
 #pragma once
 
 #include <string>
@@ -10,8 +10,10 @@
 
 namespace qlm {
 
-// Appends `"Name": value` for the variable; false when the world has no such variable.
-bool AppendVariableJson(const World& world, std::string_view name, std::string& out);
+// Appends `"PATH": value` for what the path names: a variable (ShipX), an element or field
+// of one (Shots[3], ConfirmBox.CurRect), or the same part of every element as an array
+// (Aliens[*].X). Returns an error message, empty on success.
+std::string AppendPathJson(const World& world, std::string_view path, std::string& out);
 // Appends every variable, `"A": 1, "B": 2`, in the world's order.
 void AppendAllVariablesJson(const World& world, std::string& out);
 

@@ -1,0 +1,123 @@
+// One frame of every screen outside flight, drawn in software without the hand-over to the
+// screen, beside the copy of one whole frame (BM_MemcpyFrame) that they are measured against.
+// Allocations inside a frame are counted: "new" (the game's own) must be 0; "malloc" shows
+// what the C libraries underneath (cairo) take.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/allocation_count.h"
+#include "display/display.h"
+#include "frontend/intro.h"
+#include "frontend/menu_screens.h"
+#include "frontend/results.h"
+#include "game/game.h"
+#include "platform/headless/headless_platform.h"
+
+namespace qlm {
+namespace {
+
+// The built data beside the program, unless QLM_DATA_DIR names other data; the screens write
+// no files. A steady menu frame plays no sound, so the headless platform's logs stay empty.
+HeadlessOptions ScreenOptions() {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  const char* data = std::getenv("QLM_DATA_DIR");
+  HeadlessOptions options;
+  options.data_dir = data ? std::string(data) : (program.parent_path() / "data").string();
+  options.work_dir = std::filesystem::temp_directory_path().string();
+  return options;
+}
+
+void BM_MemcpyFrame(benchmark::State& state) {
+  const std::size_t bytes = std::size_t{kScreenWidth} * kScreenHeight * sizeof(uint16_t);
+  std::vector<uint16_t> from(bytes / 2, 0x1234), to(bytes / 2);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMicrosecond);
+
+using DrawScreen = void (*)(World&, Services&);
+
+// A screen as the player sees it: its pictures, a button under the mouse, a finished mission
+// and full tables.
+void SetScene(World& w, uint8_t screen, uint8_t hover) {
+  w.GameState = screen;
+  w.HoverItem = hover;
+  w.FrameCount = 1000;
+  w.PlayerName.Assign("Moxquibelton");
+  w.MissionMode = 3;
+  w.MissionCompleted = 1;
+  w.Score = 23400;
+  w.Kills = 30;
+  w.MissionStartTicks = 1000;
+  w.NowTicks = 1000 + 125070;
+  w.ShipIndex = 3;
+  for (THiscoreTable& table : w.Hiscores)
+    for (int j = 0; j < kHiscoreEntries; ++j) {
+      table[j].Name.Assign("Moxquibelton");
+      table[j].Value = 1200000 + 60000 * j;
+    }
+}
+
+void RunScreen(benchmark::State& state, DrawScreen draw, uint8_t screen, uint8_t hover,
+               int32_t frame = 1000) {
+  HeadlessPlatform platform(ScreenOptions());
+  Game form(platform);
+  form.Create();
+  form.Show();
+  Services& services = form.services();
+  World& world = form.world();
+  if (screen != kIntro) services.display.MakeMenuAtlas(services.pictures);
+  SetScene(world, screen, hover);
+  world.FrameCount = frame;
+  const World scene = world;
+  draw(world, services);  // the first frame makes the canvas and its fonts, once
+
+  bench::new_calls = bench::malloc_calls = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    world = scene;  // every frame draws the same moment
+    state.ResumeTiming();
+    bench::counting = true;
+    draw(world, services);
+    bench::counting = false;
+    benchmark::DoNotOptimize(world.DriftPoint);
+  }
+  const auto per_frame = benchmark::Counter::kAvgIterations;
+  state.counters["new"] = benchmark::Counter(double(bench::new_calls), per_frame);
+  state.counters["malloc"] = benchmark::Counter(double(bench::malloc_calls), per_frame);
+  if (bench::new_calls != 0) state.SkipWithError("the frame allocated with operator new");
+}
+
+// The emblems shrinking, and the flash over the finished emblems, the grey frame and
+// "surround".
+void BM_IntroMorph(benchmark::State& state) { RunScreen(state, DrawIntro, kIntro, 0, 80); }
+void BM_IntroFlash(benchmark::State& state) { RunScreen(state, DrawIntro, kIntro, 0, 140); }
+void BM_TitleScreen(benchmark::State& state) { RunScreen(state, DrawTitleScreen, kTitle, 1); }
+// With a mission's description under the buttons.
+void BM_MissionChoice(benchmark::State& state) {
+  RunScreen(state, DrawMissionChoice, kMissionChoice, 2);
+}
+void BM_ShipChoice(benchmark::State& state) { RunScreen(state, DrawShipChoice, kShipChoice, 5); }
+void BM_Credits(benchmark::State& state) { RunScreen(state, DrawCredits, kCredits, 1); }
+void BM_Results(benchmark::State& state) { RunScreen(state, DrawResults, kResults, 2); }
+// Mission 3's table: ten names and ten times.
+void BM_Ranking(benchmark::State& state) { RunScreen(state, DrawRanking, kRanking, 4); }
+
+BENCHMARK(BM_IntroMorph)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntroFlash)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TitleScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MissionChoice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShipChoice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Credits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Results)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ranking)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qlm

@@ -1,0 +1,80 @@
+#include "frontend/in_flight_mouse.h"
+
+#include <string_view>
+
+#include "core/mission.h"
+#include "frontend/buttons.h"
+#include "frontend/in_game_menu.h"
+#include "platform/platform.h"
+#include "scenery/ticker.h"
+#include "sound/sound.h"
+
+namespace qlm {
+namespace {
+
+// A sound switch flipped: its stream follows, and the ticker says which way it went.
+void FlipSwitch(World& world, uint8_t& on, SoundStream& stream, std::string_view enabled,
+                std::string_view disabled) {
+  on = !on;
+  if (on) {
+    stream.Start();
+  } else {
+    stream.Stop();
+  }
+  PostMessage(world, on ? enabled : disabled);
+}
+
+ClickResult AnswerYes(World& world, Services& services) {
+  if (world.ConfirmBox.Action == kReturnToMenu) {
+    EndMission(world, services, world.MissionMode == 2);  // only mission 2 counts a surrender
+  } else if (world.ConfirmBox.Action == kQuitGame) {
+    if (world.SfxOn) services.sound.EngineStream().Stop();
+    if (world.MusicOn) services.sound.MusicStream().Stop();
+    return ClickResult::kCloseGame;  // nothing is recorded on quitting
+  }
+  return ClickResult::kNone;
+}
+
+}  // namespace
+
+void InFlightMouseMove(World& world, Services& services, int x, int y) {
+  world.MouseMoveTicks = static_cast<int32_t>(services.platform.Ticks());
+  world.StripOpen = y < kIconSize;
+  world.HoverItem = world.StripOpen && x < 4 * kIconSize
+                        ? static_cast<uint8_t>(x / kIconSize + kSoundIcon)
+                        : 0;
+}
+
+ClickResult InFlightMouseDown(World& world, Services& services) {
+  TMessagerect& box = world.ConfirmBox;
+  if (world.HoverItem > 0) {
+    PlayClick(world, services);
+    box.Visible = 0;
+  }
+  switch (world.HoverItem) {
+    case kSoundIcon:
+      FlipSwitch(world, world.SfxOn, services.sound.EngineStream(), "SFX enabled",
+                 "SFX disabled");
+      break;
+    case kMusicIcon:
+      FlipSwitch(world, world.MusicOn, services.sound.MusicStream(), "music enabled",
+                 "music disabled");
+      break;
+    case kSurrenderIcon: OpenConfirmBox(world, kReturnToMenu); break;
+    case kTerminateIcon: OpenConfirmBox(world, kQuitGame); break;
+    default: break;
+  }
+  // The buttons answer while the box still grows, before they are drawn.
+  if (box.Visible && InsideWithEdges(world.ConfirmNoRect, world.MousePos)) {
+    box.Visible = 0;
+    PlayClick(world, services);
+  }
+  if (box.Visible && InsideWithEdges(world.ConfirmYesRect, world.MousePos)) {
+    PlayClick(world, services);
+    box.Visible = 0;
+    return AnswerYes(world, services);
+  }
+  return ClickResult::kNone;
+}
+
+}  // namespace qlm
