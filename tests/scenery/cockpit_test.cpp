@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/ships.h"
 #include "display/canvas.h"
 #include "tests/scenery/scenery_fixture.h"
 
@@ -19,7 +18,6 @@ constexpr uint16_t kOrange = ToRgb565({255, 150, 50});
 class CockpitTest : public SceneryTest {
  protected:
   CockpitTest() {
-    FillShips(w);
     for (Point16& b : w.Beamers) b = {0, 0};
   }
   void DrawStageOne() {

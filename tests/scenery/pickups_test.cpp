@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/random.h"
-#include "core/ships.h"
 #include "tests/scenery/scenery_fixture.h"
 
 namespace qlm {
@@ -17,7 +16,6 @@ using testing::SceneryTest;
 
 class PickupsTest : public SceneryTest {
  protected:
-  PickupsTest() { FillShips(w); }
   // A pick-up (dx, dy) from the ship, in front of the list.
   void Near(uint8_t kind, int dx, int dy) {
     w.Pickups.push_front(

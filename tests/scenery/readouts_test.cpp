@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/ships.h"
 #include "scenery/digits.h"
 #include "tests/scenery/scenery_fixture.h"
 
@@ -16,7 +15,6 @@ using testing::SceneryTest;
 class ReadoutsTest : public SceneryTest {
  protected:
   ReadoutsTest() {
-    FillShips(w);
     w.NowTicks = 1000000;
     w.MissionStartTicks = 1000000;
   }

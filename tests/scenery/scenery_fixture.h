@@ -1,4 +1,4 @@
-// A game in flight for the scenery tests: type-0 ship at (5000, 5000), a black back buffer,
+// A game in flight for the scenery tests: a launched type-0 ship, a black back buffer,
 // and ways to compare what was drawn with the sheets it was copied from.
 #pragma once
 
@@ -11,18 +11,15 @@
 #include "display/display.h"
 #include "display/draw.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/launch.h"
 
 namespace qlm::testing {
 
 class SceneryTest : public ::testing::Test {
  protected:
   SceneryTest() {
-    w.GameState = kInFlight;
+    LaunchShip(w);
     w.MissionMode = 2;
-    w.ShipX = w.ShipY = 5000;
-    w.ShipPoint = {5000, 5000};
-    w.Shield = 60;
-    w.LaserLevel = 1;
     FillSurface(display.BackBuffer, 0);
   }
 
