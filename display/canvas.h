@@ -1,7 +1,7 @@
 // Text and shapes on a surface, drawn straight into the surface's own pixels: text from the
-// glyph cache, shapes pixel by pixel without anti-aliasing. Nothing is deferred and nothing
-// allocates once a text size has been used. A canvas keeps its settings from one use to the
-// next. Strings are Windows-1252 bytes.
+// glyph cache, shapes pixel by pixel without anti-aliasing. Nothing is deferred, and nothing
+// allocates once a text size (and a text or a polygon as long) has been drawn. A canvas
+// keeps its settings from one use to the next. Strings are Windows-1252 bytes.
 #pragma once
 
 #include <memory>

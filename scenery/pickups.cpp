@@ -45,7 +45,7 @@ void ApplyEffect(World& world, uint8_t kind) {
       if (world.Shield < rating) world.Shield = static_cast<int8_t>(std::min(rating, 127));
       break;
     }
-    default:
+    case 3:
       world.TurboFrames = 200;
       break;
   }
