@@ -166,7 +166,11 @@ void RunFrames(benchmark::State& state, SceneSize size, Scenery scenery) {
   BuildScene(world, size);
   AddScenery(world, scenery);
   const World scene = world;
-  InFlightFrame(world, services);  // the first frame makes the back buffer's canvas, once
+  // The first two frames make the back buffer's canvas, its fonts and its recurring shapes.
+  for (int warm = 0; warm < 2; ++warm) {
+    InFlightFrame(world, services);
+    world = scene;
+  }
 
   allocations = c_allocations = 0;
   for (auto _ : state) {

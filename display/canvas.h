@@ -1,17 +1,17 @@
 // Text and shapes on a surface, drawn straight into the surface's own pixels: text from the
-// glyph cache, shapes pixel by pixel without anti-aliasing. Nothing is deferred, and nothing
-// allocates once a text size (and a text or a polygon as long) has been drawn. A canvas
-// keeps its settings from one use to the next. Strings are Windows-1252 bytes.
+// glyph cache, shapes from the shape cache (both rendered by cairo on first use), one-pixel
+// lines stepped in directly. Nothing is deferred, and nothing allocates once a text size or
+// a shape has been drawn. A canvas keeps its settings from one use to the next. Strings are
+// Windows-1252 bytes.
 #pragma once
 
 #include <memory>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "base/types.h"
-#include "display/canvas_raster.h"
 #include "display/glyph_cache.h"
+#include "display/shape_cache.h"
 #include "display/surface.h"
 
 namespace qlm {
@@ -45,6 +45,8 @@ class Canvas {
 
   // The text's cell has its top-left corner at (x, y).
   void TextOut(int x, int y, std::string_view cp1252);
+  // The advance of the text in the current font, in pixels.
+  int TextWidth(std::string_view cp1252);
   // Both take the bounding rectangle, right and bottom excluded.
   void Ellipse(int x1, int y1, int x2, int y2);
   void Rectangle(int x1, int y1, int x2, int y2);
@@ -57,13 +59,12 @@ class Canvas {
 
  private:
   friend class Surface;  // a moved surface takes its canvas along
-  void StrokePath(std::span<const PointD> corners, bool closed);
+  void Draw(TPoint origin, const Shape& shape, Rgb colour);
 
   Surface* surface_;
   CanvasSettings settings_;
   std::unique_ptr<GlyphCache> glyphs_;  // made for the first text
-  std::vector<double> crossings_;       // a polygon's edges on one row
-  std::vector<PointD> path_;            // a polygon's or polyline's corners on the pen's grid
+  std::unique_ptr<ShapeCache> shapes_;  // made for the first shape
 };
 
 // The surface's canvas, made on first use.
