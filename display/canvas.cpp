@@ -62,7 +62,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
-  if (settings_.brush_solid) FillRect(*surface_, {x1, y1, x2, y2}, ToRgb565(settings_.brush_colour));
+  if (settings_.brush_solid)
+    FillRect(*surface_, {x1, y1, x2, y2}, ToRgb565(settings_.brush_colour));
   Draw({x1, y1}, BoxShape(Shape::Kind::kRectangle, false, settings_.pen_width, x1, y1, x2, y2),
        settings_.pen_colour);
 }
@@ -73,7 +74,8 @@ void Canvas::Polygon(std::span<const TPoint> points) {
   if (settings_.brush_solid)
     Draw(origin, PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin),
          settings_.brush_colour);
-  const Shape outline = PathShape(Shape::Kind::kPolygon, false, settings_.pen_width, points, origin);
+  const Shape outline =
+      PathShape(Shape::Kind::kPolygon, false, settings_.pen_width, points, origin);
   Draw(origin, outline, settings_.pen_colour);
 }
 

@@ -166,9 +166,8 @@ const ShapeCache::Mask& ShapeCache::Make(const Shape& shape, uint64_t hash) {
   if (masks_.size() < kMostMasks) {
     mask = &masks_.emplace_back();
   } else {
-    mask = &*std::min_element(masks_.begin(), masks_.end(), [](const Mask& a, const Mask& b) {
-      return a.last_use < b.last_use;
-    });
+    mask = &*std::min_element(masks_.begin(), masks_.end(),
+                              [](const Mask& a, const Mask& b) { return a.last_use < b.last_use; });
   }
   // Room around the box for half the pen and the round joins.
   const int margin = PenWidth(shape.pen_width) / 2 + 2;

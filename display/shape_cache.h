@@ -24,8 +24,8 @@ struct Shape {
   static constexpr std::size_t kMostCorners = 8;
 
   Kind kind = Kind::kEllipse;
-  bool fill = false;   // the brush's part, or else the pen's outline
-  int pen_width = 1;   // of the outline
+  bool fill = false;  // the brush's part, or else the pen's outline
+  int pen_width = 1;  // of the outline
   int width = 0;
   int height = 0;
   uint8_t corners = 0;  // polygons and lines
