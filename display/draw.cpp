@@ -108,7 +108,8 @@ void FillRect(Surface& surface, const TRect& rect, uint16_t colour) {
   const int right = static_cast<int>(std::min<int64_t>(rect.Right, surface.width()));
   const int bottom = static_cast<int>(std::min<int64_t>(rect.Bottom, surface.height()));
   for (int y = top; y < bottom; ++y)
-    if (right > left) FillPixels(surface.row(y) + left, static_cast<std::size_t>(right - left), colour);
+    if (right > left)
+      FillPixels(surface.row(y) + left, static_cast<std::size_t>(right - left), colour);
 }
 
 void BlitFast(Surface& dst, int x, int y, const Surface& src, const TRect& src_rect, Copy copy) {
