@@ -77,7 +77,11 @@ void RunScreen(benchmark::State& state, DrawScreen draw, uint8_t screen, uint8_t
   SetScene(world, screen, hover);
   world.FrameCount = frame;
   const World scene = world;
-  draw(world, services);  // the first frame makes the canvas and its fonts, once
+  // The first two frames make the canvas, its fonts and its recurring shapes.
+  for (int warm = 0; warm < 2; ++warm) {
+    draw(world, services);
+    world = scene;
+  }
 
   bench::new_calls = bench::malloc_calls = 0;
   for (auto _ : state) {
@@ -110,7 +114,35 @@ void BM_Results(benchmark::State& state) { RunScreen(state, DrawResults, kResult
 // Mission 3's table: ten names and ten times.
 void BM_Ranking(benchmark::State& state) { RunScreen(state, DrawRanking, kRanking, 4); }
 
+// The whole shrinking of the emblems, frames 60 to 109 in turn: their shapes are new in
+// every frame, so this is the intro's dearest stretch. The time is per frame.
+void BM_IntroMorphEveryFrame(benchmark::State& state) {
+  HeadlessPlatform platform(ScreenOptions());
+  Game form(platform);
+  form.Create();
+  form.Show();
+  World& world = form.world();
+  SetScene(world, kIntro, 0);
+  world.FrameCount = 59;
+  const World scene = world;
+  constexpr int kMorphFrames = 50;
+  for (auto _ : state) {
+    state.PauseTiming();
+    world = scene;
+    state.ResumeTiming();
+    for (int f = 0; f < kMorphFrames; ++f) {
+      ++world.FrameCount;
+      DrawIntro(world, form.services());
+    }
+    benchmark::DoNotOptimize(world.EmblemPoints);
+  }
+  state.counters["per_frame"] = benchmark::Counter(
+      double(state.iterations()) * kMorphFrames, benchmark::Counter::kIsRate |
+                                                     benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_IntroMorph)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntroMorphEveryFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntroFlash)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TitleScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MissionChoice)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,8 @@
-// Text and shapes on a surface, drawn by cairo into the surface's own pixels. A canvas keeps
-// its settings from one use to the next. Strings are Windows-1252 bytes.
+// Text and shapes on a surface, drawn straight into the surface's own pixels: text from the
+// glyph cache, shapes from the shape cache (both rendered by cairo on first use), one-pixel
+// lines stepped in directly. Nothing is deferred, and nothing allocates once a text size or
+// a shape has been drawn. A canvas keeps its settings from one use to the next. Strings are
+// Windows-1252 bytes.
 #pragma once
 
 #include <memory>
@@ -7,6 +10,8 @@
 #include <string_view>
 
 #include "base/types.h"
+#include "display/glyph_cache.h"
+#include "display/shape_cache.h"
 #include "display/surface.h"
 
 namespace qlm {
@@ -40,32 +45,32 @@ class Canvas {
 
   // The text's cell has its top-left corner at (x, y).
   void TextOut(int x, int y, std::string_view cp1252);
+  // The advance of the text in the current font, in pixels.
+  int TextWidth(std::string_view cp1252);
   // Both take the bounding rectangle, right and bottom excluded.
   void Ellipse(int x1, int y1, int x2, int y2);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Polygon(std::span<const TPoint> points);
   void Polyline(std::span<const TPoint> points);
 
-  // Called by the surface when its pixels moved (Resize): cairo is bound anew on next use.
-  void Rebind();
-  // Begin: the pixels may have changed under cairo; End: cairo's drawing is in the pixels.
-  void Begin();
-  void End();
+  // Called by the surface when its pixels moved (Resize). The canvas reaches the pixels
+  // through the surface at every call, so it holds nothing of the old ones.
+  void Rebind() {}
 
  private:
   friend class Surface;  // a moved surface takes its canvas along
-  struct Cairo;
-  Cairo* Bound();
-  void Outline(Cairo& cairo, bool fill);
-  void ThinPolyline(Cairo& cairo, std::span<const TPoint> points);
+  void Draw(TPoint origin, const Shape& shape, Rgb colour);
 
   Surface* surface_;
   CanvasSettings settings_;
-  std::unique_ptr<Cairo> cairo_;
+  std::unique_ptr<GlyphCache> glyphs_;  // made for the first text
+  std::unique_ptr<ShapeCache> shapes_;  // made for the first shape
 };
 
-// A canvas for the surface; ReleaseCanvas must come before the surface is copied again.
+// The surface's canvas, made on first use.
 Canvas& SurfaceCanvas(Surface& surface);
+// Ends a use of the canvas. Its drawing is in the pixels already, so the surface can be
+// copied again at once.
 void ReleaseCanvas(Canvas& canvas);
 
 }  // namespace qlm

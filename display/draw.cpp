@@ -84,6 +84,14 @@ class NearestSource {
 
 }  // namespace
 
+void FillPixels(uint16_t* pixels, std::size_t count, uint16_t colour) {
+  Pixels8 eight;
+  for (int lane = 0; lane < 8; ++lane) eight[lane] = colour;
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) std::memcpy(pixels + i, &eight, sizeof eight);
+  for (; i < count; ++i) pixels[i] = colour;
+}
+
 void FillSurface(Surface& surface, uint16_t colour) {
   // The rows' padding may take the colour as well: it is never shown.
   const std::size_t count = static_cast<std::size_t>(surface.stride()) * surface.height();
@@ -91,7 +99,7 @@ void FillSurface(Surface& surface, uint16_t colour) {
   if ((colour >> 8) == (colour & 0xFF))
     std::memset(surface.data(), colour & 0xFF, count * sizeof(uint16_t));
   else
-    std::fill_n(surface.data(), count, colour);
+    FillPixels(surface.data(), count, colour);
 }
 
 void FillRect(Surface& surface, const TRect& rect, uint16_t colour) {
@@ -100,7 +108,8 @@ void FillRect(Surface& surface, const TRect& rect, uint16_t colour) {
   const int right = static_cast<int>(std::min<int64_t>(rect.Right, surface.width()));
   const int bottom = static_cast<int>(std::min<int64_t>(rect.Bottom, surface.height()));
   for (int y = top; y < bottom; ++y)
-    if (right > left) std::fill_n(surface.row(y) + left, right - left, colour);
+    if (right > left)
+      FillPixels(surface.row(y) + left, static_cast<std::size_t>(right - left), colour);
 }
 
 void BlitFast(Surface& dst, int x, int y, const Surface& src, const TRect& src_rect, Copy copy) {

@@ -1,0 +1,243 @@
+#include "display/shape_cache.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+#include "display/draw.h"
+
+namespace qlm {
+namespace {
+
+// No shape of the game comes near this; a box set from outside could otherwise ask for a
+// mask of gigabytes.
+constexpr int kLargestSide = 4096;
+
+// A pen of width 0 draws one-pixel lines.
+int PenWidth(int width) { return std::max(width, 1); }
+
+// Lines of odd width run through pixel centres and lines of even width along pixel edges,
+// so that a pen covers whole pixels: a one-pixel outline of (x1, y1, x2, y2) lies on columns
+// x1 and x2 - 1 and rows y1 and y2 - 1.
+double PenOffset(int width) { return PenWidth(width) % 2 ? 0.5 : 0.0; }
+
+uint64_t Mix(uint64_t hash, int64_t value) {
+  return (hash ^ static_cast<uint64_t>(value)) * 0x100000001B3ull;
+}
+
+uint64_t HashOf(const Shape& s) {
+  uint64_t h = 0xCBF29CE484222325ull;
+  for (int64_t v : {int64_t(s.kind), int64_t(s.fill), int64_t(s.pen_width), int64_t(s.width),
+                    int64_t(s.height), int64_t(s.corners)})
+    h = Mix(h, v);
+  for (int i = 0; i < s.corners; ++i) h = Mix(Mix(h, s.corner[i].x), s.corner[i].y);
+  return h;
+}
+
+// The path as the canvas has always given it to cairo, its box's top-left corner at (0, 0).
+void TracePath(cairo_t* cr, const Shape& s) {
+  const double o = PenOffset(s.pen_width);
+  switch (s.kind) {
+    case Shape::Kind::kEllipse: {
+      const double cx = s.width / 2.0, cy = s.height / 2.0;
+      const double rx = std::max(cx - o, 0.0), ry = std::max(cy - o, 0.0);
+      // Four cubic arcs, the standard close fit of a quarter ellipse.
+      constexpr double k = 0.5522847498307936;
+      cairo_move_to(cr, cx + rx, cy);
+      cairo_curve_to(cr, cx + rx, cy + k * ry, cx + k * rx, cy + ry, cx, cy + ry);
+      cairo_curve_to(cr, cx - k * rx, cy + ry, cx - rx, cy + k * ry, cx - rx, cy);
+      cairo_curve_to(cr, cx - rx, cy - k * ry, cx - k * rx, cy - ry, cx, cy - ry);
+      cairo_curve_to(cr, cx + k * rx, cy - ry, cx + rx, cy - k * ry, cx + rx, cy);
+      cairo_close_path(cr);
+      break;
+    }
+    case Shape::Kind::kRectangle:
+      if (s.fill)
+        cairo_rectangle(cr, 0, 0, s.width, s.height);
+      else
+        cairo_rectangle(cr, o, o, s.width - 2 * o, s.height - 2 * o);
+      break;
+    case Shape::Kind::kPolygon:
+    case Shape::Kind::kPolyline:
+      for (int i = 0; i < s.corners; ++i) cairo_line_to(cr, s.corner[i].x + o, s.corner[i].y + o);
+      if (s.kind == Shape::Kind::kPolygon) cairo_close_path(cr);
+      break;
+  }
+}
+
+}  // namespace
+
+Shape BoxShape(Shape::Kind kind, bool fill, int pen_width, int x1, int y1, int x2, int y2) {
+  Shape shape;
+  shape.kind = kind;
+  shape.fill = fill;
+  shape.pen_width = pen_width;
+  shape.width = static_cast<int>(std::clamp<int64_t>(int64_t{x2} - x1, 0, INT_MAX));
+  shape.height = static_cast<int>(std::clamp<int64_t>(int64_t{y2} - y1, 0, INT_MAX));
+  return shape;
+}
+
+Shape PathShape(Shape::Kind kind, bool fill, int pen_width, std::span<const TPoint> points,
+                TPoint& origin) {
+  points = points.first(std::min(points.size(), Shape::kMostCorners));
+  Shape shape;
+  shape.kind = kind;
+  shape.fill = fill;
+  shape.pen_width = pen_width;
+  if (points.empty()) return shape;
+  origin = points[0];
+  TPoint far = points[0];
+  for (const TPoint& p : points) {
+    origin = {std::min(origin.x, p.x), std::min(origin.y, p.y)};
+    far = {std::max(far.x, p.x), std::max(far.y, p.y)};
+  }
+  shape.width = static_cast<int>(std::min<int64_t>(int64_t{far.x} - origin.x, INT_MAX));
+  shape.height = static_cast<int>(std::min<int64_t>(int64_t{far.y} - origin.y, INT_MAX));
+  shape.corners = static_cast<uint8_t>(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i)
+    shape.corner[i] = {static_cast<int32_t>(int64_t{points[i].x} - origin.x),
+                       static_cast<int32_t>(int64_t{points[i].y} - origin.y)};
+  return shape;
+}
+
+namespace {
+
+// Sets up cairo as the canvas always draws: no anti-aliasing, round ends and joins, and the
+// even-odd rule.
+void PrepareCairo(cairo_t* cr) {
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+void Paint(cairo_t* cr, const Shape& shape) {
+  TracePath(cr, shape);
+  if (shape.fill) {
+    cairo_fill(cr);
+  } else {
+    cairo_set_line_width(cr, PenWidth(shape.pen_width));
+    cairo_stroke(cr);
+  }
+}
+
+// The shape straight onto the surface's pixels, for a shape that may never come again.
+void PaintOnto(Surface& surface, TPoint origin, const Shape& shape, Rgb colour) {
+  cairo_surface_t* target = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(surface.data()), CAIRO_FORMAT_RGB16_565, surface.width(),
+      surface.height(), surface.stride() * int(sizeof(uint16_t)));
+  cairo_t* cr = cairo_create(target);
+  PrepareCairo(cr);
+  // cairo's own conversion to 16 bits keeps the top bits, as ToRgb565 does.
+  cairo_set_source_rgb(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
+  cairo_translate(cr, origin.x, origin.y);
+  Paint(cr, shape);
+  cairo_destroy(cr);
+  cairo_surface_flush(target);
+  cairo_surface_destroy(target);
+}
+
+}  // namespace
+
+const ShapeCache::Mask* ShapeCache::Find(const Shape& shape, uint64_t hash) {
+  ++uses_;
+  for (Mask& mask : masks_) {
+    if (mask.hash == hash && mask.shape == shape) {
+      mask.last_use = uses_;
+      return &mask;
+    }
+  }
+  return nullptr;
+}
+
+bool ShapeCache::SeenBefore(uint64_t hash) {
+  for (uint64_t seen : seen_)
+    if (seen == hash) return true;
+  seen_[next_seen_] = hash;
+  next_seen_ = (next_seen_ + 1) % kSeenShapes;
+  return false;
+}
+
+const ShapeCache::Mask& ShapeCache::Make(const Shape& shape, uint64_t hash) {
+  if (masks_.capacity() < kMostMasks) masks_.reserve(kMostMasks);
+  Mask* mask = nullptr;
+  if (masks_.size() < kMostMasks) {
+    mask = &masks_.emplace_back();
+  } else {
+    mask = &*std::min_element(masks_.begin(), masks_.end(),
+                              [](const Mask& a, const Mask& b) { return a.last_use < b.last_use; });
+  }
+  // Room around the box for half the pen and the round joins.
+  const int margin = PenWidth(shape.pen_width) / 2 + 2;
+  mask->shape = shape;
+  mask->hash = hash;
+  mask->last_use = uses_;
+  const int width = shape.width + 2 * margin;
+  mask->left = mask->top = -margin;
+  mask->height = shape.height + 2 * margin;
+
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A1, width, mask->height);
+  cairo_t* cr = cairo_create(image);
+  PrepareCairo(cr);
+  cairo_translate(cr, margin, margin);
+  Paint(cr, shape);
+  cairo_destroy(cr);
+  cairo_surface_flush(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  mask->runs.clear();
+  mask->row_start.assign(1, 0);
+  for (int y = 0; y < mask->height && data; ++y) {
+    // One bit a pixel in 32-bit words, the first pixel in the lowest bit on a little-endian
+    // machine and in the highest on a big-endian one; empty words are passed over whole.
+    const auto* words =
+        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    auto lit = [&](int x) {
+      const int bit = std::endian::native == std::endian::little ? (x & 31) : 31 - (x & 31);
+      return (words[x >> 5] >> bit) & 1u;
+    };
+    for (int x = 0; x < width;) {
+      if (words[x >> 5] == 0 && (x & 31) == 0) {
+        x += 32;
+        continue;
+      }
+      if (!lit(x)) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < width && lit(x)) ++x;
+      mask->runs.push_back({from, x});
+    }
+    mask->row_start.push_back(static_cast<uint32_t>(mask->runs.size()));
+  }
+  if (!data) mask->row_start.assign(static_cast<std::size_t>(mask->height) + 1, 0);
+  cairo_surface_destroy(image);
+  return *mask;
+}
+
+void ShapeCache::Draw(Surface& surface, TPoint origin, const Shape& shape, Rgb rgb) {
+  if (shape.width <= 0 || shape.height <= 0) return;
+  if (shape.width > kLargestSide || shape.height > kLargestSide) return;
+  const uint64_t hash = HashOf(shape);
+  const Mask* found = Find(shape, hash);
+  if (!found && !SeenBefore(hash)) return PaintOnto(surface, origin, shape, rgb);
+  const Mask& mask = found ? *found : Make(shape, hash);
+  const uint16_t colour = ToRgb565(rgb);
+  const int64_t left = int64_t{origin.x} + mask.left, top = int64_t{origin.y} + mask.top;
+  const int64_t y_from = std::max<int64_t>(top, 0);
+  const int64_t y_to = std::min<int64_t>(top + mask.height, surface.height());
+  for (int64_t y = y_from; y < y_to; ++y) {
+    uint16_t* row = surface.row(static_cast<int>(y));
+    const std::size_t first = mask.row_start[y - top], last = mask.row_start[y - top + 1];
+    for (std::size_t i = first; i < last; ++i) {
+      const int64_t from = std::max<int64_t>(left + mask.runs[i].from, 0);
+      const int64_t to = std::min<int64_t>(left + mask.runs[i].to, surface.width());
+      if (from < to) FillPixels(row + from, static_cast<std::size_t>(to - from), colour);
+    }
+  }
+}
+
+}  // namespace qlm
