@@ -45,6 +45,15 @@ int64_t PickupCount(const qlm::World& world) {
   return std::distance(world.Pickups.begin(), world.Pickups.end());
 }
 
+// The headless platform, without its log of plays and stream calls: the soak reads none of
+// it, and it would grow for as long as the run goes.
+class SoakPlatform : public qlm::HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  void NoteWavePlayed(std::string_view) override {}
+  void NoteStreamCall(std::string_view, std::string_view, int) override {}
+};
+
 struct Options {
   uint64_t seed = 1;
   int64_t frames = 100000;
@@ -134,7 +143,7 @@ int main(int argc, char** argv) {
   platform_options.seed = options.seed;
   platform_options.data_dir = options.data_dir;
   platform_options.work_dir = work.string();
-  qlm::HeadlessPlatform platform(platform_options);
+  SoakPlatform platform(platform_options);
   qlm::Game form(platform);
   try {
     form.Create();
@@ -158,9 +167,6 @@ int main(int argc, char** argv) {
     platform.AdvanceFrame();
     form.Tick();
     platform.PullAudio(audio.data(), kAudioFramesPerTick);
-    // The headless platform logs every play and stream call; the soak has no use for them.
-    platform.TakePlayedWaves();
-    platform.TakeStreamCalls();
 
     const qlm::World& world = form.world();
     ++figures.frames_by_screen[world.GameState];
