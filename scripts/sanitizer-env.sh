@@ -1,0 +1,20 @@
+# Sourced by the sanitizer, soak and fuzz scripts: the options every sanitized program runs
+# with, and the configuration of the AddressSanitizer build. Leak detection stays on; the
+# suppressions skip only blocks that libraries keep to the end (fontconfig's caches, glibc's
+# locale path).
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=$(nproc)
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+asan_options=(detect_leaks=1 strict_string_checks=1 detect_stack_use_after_return=1
+              check_initialization_order=1 strict_init_order=1)
+ASAN_OPTIONS=$(IFS=:; echo "${asan_options[*]}")
+export ASAN_OPTIONS
+export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+# build-asan/: the test configuration with AddressSanitizer and UndefinedBehaviorSanitizer.
+configure_asan() {
+  cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLM_WERROR=ON \
+    -DQLM_SANITIZE=ON -DQLM_TESTS=ON -DQLM_BENCH=OFF >/dev/null
+}
