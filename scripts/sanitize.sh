@@ -18,8 +18,7 @@ for part in "${parts[@]}"; do
       "$root/scripts/soak.sh" 100000
       ;;
     tsan)
-      cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLM_WERROR=ON \
-        -DQLM_TSAN=ON -DQLM_TESTS=ON -DQLM_BENCH=OFF >/dev/null
+      cmake -S "$root" -B "$root/build-tsan" "${sanitized_build[@]}" -DQLM_TSAN=ON >/dev/null
       cmake --build "$root/build-tsan" -j"$jobs" --target test_sound
       (cd "$root/build-tsan" && QLM_DATA_DIR="$root/build-tsan/data" ./test_sound)
       ;;

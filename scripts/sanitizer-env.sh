@@ -1,5 +1,5 @@
 # Sourced by the sanitizer, soak and fuzz scripts: the options every sanitized program runs
-# with, and the configuration of the AddressSanitizer build. Leak detection stays on; the
+# with, and the configuration of their builds. Leak detection stays on; the
 # suppressions skip only blocks that libraries keep to the end (fontconfig's caches, glibc's
 # locale path).
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,8 +13,13 @@ export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppress
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-# build-asan/: the test configuration with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The test configuration for the sanitizers, at -O1 with line tables only: half the build
+# time of -O2 -g, and the reports still name file and line.
+sanitized_build=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+                 -DQLM_WERROR=ON -DQLM_TESTS=ON -DQLM_BENCH=OFF)
+
+# build-asan/: with AddressSanitizer and UndefinedBehaviorSanitizer.
 configure_asan() {
-  cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLM_WERROR=ON \
-    -DQLM_SANITIZE=ON -DQLM_TESTS=ON -DQLM_BENCH=OFF >/dev/null
+  cmake -S "$root" -B "$root/build-asan" "${sanitized_build[@]}" -DQLM_SANITIZE=ON >/dev/null
 }
