@@ -135,8 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string script(reinterpret_cast<const char*>(data), size);
   if (!Acceptable(script)) return -1;
   static Session session;
+  qlm::Game& form = session.Fresh();
+  const int failed_before = form.failed_frames();
   std::istringstream in(script);
   std::ostream discard(nullptr);
-  qlm::RunScript(in, {}, session.Fresh(), session.platform(), discard, discard);
+  const int exit_code = qlm::RunScript(in, {}, form, session.platform(), discard, discard);
+  // Before any `set` the world is one the game made itself: a frame or a handler that fails
+  // there, or an error that escapes the game (exit code 1), is a fault of the program.
+  // quillomar-sim runs the input and says what failed.
+  if (exit_code == 1 || form.failed_frames() != failed_before) std::abort();
   return 0;
 }
