@@ -3,7 +3,7 @@
 # folder that holds them. Settings and high scores are kept there too.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh --play
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQLM_TESTS=OFF -DQLM_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target quillomar data >/dev/null
 cd build/data

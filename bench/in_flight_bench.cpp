@@ -1,24 +1,28 @@
 // A busy in-flight frame, simulation and software drawing, without the hand-over to the
-// screen. Allocations inside the frame are counted per frame: "new" (the game's own) must be
-// 0; "malloc" shows what the C libraries underneath (cairo's stroking) take.
+// screen, beside one memcpy of a whole frame as the yardstick. Allocations inside the frame
+// are counted per frame: "new" (the game's own) and "malloc" (the C libraries underneath
+// too) must both be 0.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "game/in_flight_frame.h"
 #include "platform/headless/headless_platform.h"
+#include "scenery/ticker.h"
 #include "tests/support/launch.h"
 
 namespace {
 
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};    // operator new: the game's own, must stay 0
-std::atomic<long> c_allocations{0};  // malloc and friends: C libraries, cairo's stroking
+std::atomic<long> c_allocations{0};  // malloc and friends: the C libraries too
 
 // Their own functions, so that a debugger can break on them to find the allocating call.
 [[gnu::noinline]] void CountAllocation() { allocations.fetch_add(1); }
@@ -129,7 +133,30 @@ void BuildScene(World& w, SceneSize size) {
   w.Beamers[0] = {5100, 4950};  // within 220 units, outside 40
 }
 
-void RunFrames(benchmark::State& state, SceneSize size) {
+struct Scenery {
+  int pickups_on_screen;  // and as many again spread over the radar
+  int ticker_lines;
+  bool turbo;  // with the icon tooltip beside the rings
+};
+
+// Pick-ups near the ship but out of its reach, texts in the ticker, turbo rings.
+void AddScenery(World& w, Scenery scenery) {
+  for (int i = 0; i < 2 * scenery.pickups_on_screen; ++i) {
+    const bool on_screen = i < scenery.pickups_on_screen;
+    w.Pickups.push_front({.Kind = static_cast<uint8_t>(i % 4),
+                          .X = static_cast<int16_t>(on_screen ? 4750 + 90 * i : 800 + 700 * i),
+                          .Y = static_cast<int16_t>(on_screen ? 4880 : 1200 + 450 * i)});
+  }
+  const char* texts[] = {"weapon upgrade collected", "first aid kit collected", "turbo mode",
+                         "you\xB4re invulnerable", "SFX enabled", "music disabled"};
+  for (int i = 0; i < scenery.ticker_lines; ++i) PostMessage(w, texts[i]);
+  if (scenery.turbo) {
+    w.TurboFrames = 150;
+    w.HoverItem = 13;
+  }
+}
+
+void RunFrames(benchmark::State& state, SceneSize size, Scenery scenery) {
   QuietPlatform platform(BenchOptions());
   Game form(platform);
   form.Create();
@@ -137,6 +164,7 @@ void RunFrames(benchmark::State& state, SceneSize size) {
   Services& services = form.services();
   World& world = form.world();
   BuildScene(world, size);
+  AddScenery(world, scenery);
   const World scene = world;
   InFlightFrame(world, services);  // the first frame makes the back buffer's canvas, once
 
@@ -156,13 +184,32 @@ void RunFrames(benchmark::State& state, SceneSize size) {
   if (allocations != 0) state.SkipWithError("the in-flight frame allocated with operator new");
 }
 
-// A fight as it usually looks: a few aliens on screen, one of them exploding, ten shots.
-void BM_InFlightFrameTypical(benchmark::State& state) { RunFrames(state, {6, 1, 10}); }
-// Every alien on screen, half of them exploding, all 50 shots flying.
-void BM_InFlightFrameBusy(benchmark::State& state) { RunFrames(state, {70, 35, 50}); }
+// A fight as it usually looks: a few aliens on screen, one of them exploding, ten shots, a
+// pick-up in sight and two texts in the ticker.
+void BM_InFlightFrameTypical(benchmark::State& state) {
+  RunFrames(state, {6, 1, 10}, {1, 2, false});
+}
+// Every alien on screen, half of them exploding, all 50 shots flying, three pick-ups in
+// sight, a full ticker and turbo on.
+void BM_InFlightFrameBusy(benchmark::State& state) {
+  RunFrames(state, {70, 35, 50}, {3, 6, true});
+}
 // Every alien exploding on screen.
-void BM_InFlightFrameAllExploding(benchmark::State& state) { RunFrames(state, {70, 70, 50}); }
+void BM_InFlightFrameAllExploding(benchmark::State& state) {
+  RunFrames(state, {70, 70, 50}, {3, 6, true});
+}
 
+// The yardstick: one frame's pixels copied once.
+void BM_MemcpyFrame(benchmark::State& state) {
+  std::vector<uint16_t> from(kScreenWidth * kScreenHeight, 0x1234), to(from.size());
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * sizeof(uint16_t));
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InFlightFrameTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InFlightFrameBusy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InFlightFrameAllExploding)->Unit(benchmark::kMillisecond);

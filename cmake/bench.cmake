@@ -1,5 +1,5 @@
-# Google Benchmark programs, one per file of bench/.
-find_package(benchmark REQUIRED)
+# Google Benchmark programs, one per file of bench/. The library is found by the top-level
+# CMakeLists.txt, which includes this file only then.
 file(GLOB QLM_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(source ${QLM_BENCH_SOURCES})
   get_filename_component(name ${source} NAME_WE)

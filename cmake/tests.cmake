@@ -1,7 +1,7 @@
 # One GoogleTest binary per source folder (tests/<folder>/), and one CTest per simulator
 # script (tests/**/NAME.sim, judged by tests/run-sim-script.sh against NAME.out and NAME.err
 # beside it). Shared set-ups are .simh files, run only where a script includes them.
-find_package(GTest REQUIRED)
+# GoogleTest is found by the top-level CMakeLists.txt, which includes this file only then.
 include(GoogleTest)
 
 set(QLM_TEST_ENV SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QLM_DATA_DIR=${QLM_DATA_DIR})

@@ -1,12 +1,17 @@
-// Text and shapes on a surface, drawn by cairo into the surface's own pixels. A canvas keeps
-// its settings from one use to the next. Strings are Windows-1252 bytes.
+// Text and shapes on a surface, drawn straight into the surface's own pixels: text from the
+// glyph cache, shapes pixel by pixel without anti-aliasing. Nothing is deferred, and nothing
+// allocates once a text size (and a text or a polygon as long) has been drawn. A canvas
+// keeps its settings from one use to the next. Strings are Windows-1252 bytes.
 #pragma once
 
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/types.h"
+#include "display/canvas_raster.h"
+#include "display/glyph_cache.h"
 #include "display/surface.h"
 
 namespace qlm {
@@ -46,26 +51,25 @@ class Canvas {
   void Polygon(std::span<const TPoint> points);
   void Polyline(std::span<const TPoint> points);
 
-  // Called by the surface when its pixels moved (Resize): cairo is bound anew on next use.
-  void Rebind();
-  // Begin: the pixels may have changed under cairo; End: cairo's drawing is in the pixels.
-  void Begin();
-  void End();
+  // Called by the surface when its pixels moved (Resize). The canvas reaches the pixels
+  // through the surface at every call, so it holds nothing of the old ones.
+  void Rebind() {}
 
  private:
   friend class Surface;  // a moved surface takes its canvas along
-  struct Cairo;
-  Cairo* Bound();
-  void Outline(Cairo& cairo, bool fill);
-  void ThinPolyline(Cairo& cairo, std::span<const TPoint> points);
+  void StrokePath(std::span<const PointD> corners, bool closed);
 
   Surface* surface_;
   CanvasSettings settings_;
-  std::unique_ptr<Cairo> cairo_;
+  std::unique_ptr<GlyphCache> glyphs_;  // made for the first text
+  std::vector<double> crossings_;       // a polygon's edges on one row
+  std::vector<PointD> path_;            // a polygon's or polyline's corners on the pen's grid
 };
 
-// A canvas for the surface; ReleaseCanvas must come before the surface is copied again.
+// The surface's canvas, made on first use.
 Canvas& SurfaceCanvas(Surface& surface);
+// Ends a use of the canvas. Its drawing is in the pixels already, so the surface can be
+// copied again at once.
 void ReleaseCanvas(Canvas& canvas);
 
 }  // namespace qlm

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 
 #include "base/cp1252.h"
@@ -11,24 +12,28 @@
 namespace qlm {
 namespace {
 
-// The face fontconfig finds for the name, when it is of the family asked for (fontconfig
-// otherwise answers with whatever font it has).
-cairo_font_face_t* MatchFace(const char* name, const char* family) {
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
-  if (!pattern) return nullptr;
+struct Match {
+  cairo_font_face_t* face = nullptr;
+  std::string family;  // the family fontconfig answered with
+};
+
+// The face fontconfig finds for the pattern: its best match, whatever family that is.
+Match MatchFace(const std::string& pattern_text) {
+  Match result;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text.c_str()));
+  if (!pattern) return result;
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcResult status;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &status);
   FcPatternDestroy(pattern);
-  if (!match) return nullptr;
-  FcChar8* found = nullptr;
-  cairo_font_face_t* face = nullptr;
-  if (!family || (FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
-                  reinterpret_cast<const char*>(found) == std::string(family)))
-    face = cairo_ft_font_face_create_for_pattern(match);
+  if (!match) return result;
+  FcChar8* family = nullptr;
+  if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
+    result.family = reinterpret_cast<const char*>(family);
+  result.face = cairo_ft_font_face_create_for_pattern(match);
   FcPatternDestroy(match);
-  return face;
+  return result;
 }
 
 // The pixel size of the em: 24 points are 32 pixels. Sizes out of all reason are brought
@@ -37,59 +42,61 @@ double PixelSize(int points) { return std::clamp(points, 1, 400) * 4.0 / 3.0; }
 
 }  // namespace
 
-FontSet::~FontSet() {
-  for (FontAtSize& size : sizes_) cairo_scaled_font_destroy(size.font);
-  for (cairo_font_face_t* face : faces_)
-    if (face) cairo_font_face_destroy(face);
+Typeface::Typeface(const char* family, std::ostream& warnings) {
+  std::string fallback;
+  for (const bool bold : {false, true}) {
+    Match match = MatchFace(std::string(family) + (bold ? ":bold" : ""));
+    if (match.family != family) {
+      // fontconfig answers with some font for any name: say so, and take it.
+      fallback = match.family.empty() ? "cairo's own sans" : match.family;
+      if (!match.face)
+        match.face =
+            cairo_toy_font_face_create("sans", CAIRO_FONT_SLANT_NORMAL,
+                                       bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    }
+    faces_[bold] = match.face;
+  }
+  if (!fallback.empty())
+    warnings << "quillomar: the font \"" << family << "\" is not installed; texts use \""
+             << fallback << "\" instead\n";
 }
 
-cairo_font_face_t* FontSet::Face(bool bold) {
-  cairo_font_face_t*& face = faces_[bold];
-  if (!face) face = MatchFace(bold ? "Liberation Sans:bold" : "Liberation Sans", "Liberation Sans");
-  if (!face) face = MatchFace(bold ? "Sans:bold" : "Sans", nullptr);
-  if (!face)
-    face = cairo_toy_font_face_create("sans", CAIRO_FONT_SLANT_NORMAL,
-                                      bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  return face;
+Typeface::~Typeface() {
+  for (cairo_font_face_t* face : faces_) cairo_font_face_destroy(face);
 }
 
-const FontAtSize& FontSet::Get(int points, bool bold) {
-  for (const FontAtSize& size : sizes_)
-    if (size.points == points && size.bold == bold) return size;
+const Typeface& CanvasTypeface() {
+  // Fixed once found, like the fonts installed on the machine.
+  static const Typeface typeface("Liberation Sans", std::cerr);
+  return typeface;
+}
 
-  FontAtSize& size = sizes_.emplace_back();
-  size.points = points;
-  size.bold = bold;
+cairo_scaled_font_t* MakeScaledFont(const Typeface& typeface, int points, bool bold) {
   cairo_matrix_t scale, identity;
   cairo_matrix_init_scale(&scale, PixelSize(points), PixelSize(points));
   cairo_matrix_init_identity(&identity);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-  size.font = cairo_scaled_font_create(Face(bold), &scale, &identity, options);
+  cairo_scaled_font_t* font =
+      cairo_scaled_font_create(typeface.face(bold), &scale, &identity, options);
   cairo_font_options_destroy(options);
+  return font;
+}
 
-  cairo_font_extents_t extents;
-  cairo_scaled_font_extents(size.font, &extents);
-  size.ascent = extents.ascent;
-  size.height = extents.ascent + extents.descent;
-  for (int byte = 0; byte < 256; ++byte) {
-    std::string utf8;
-    AppendUtf8(utf8, Cp1252Glyph(static_cast<uint8_t>(byte)));
-    cairo_glyph_t* glyphs = nullptr;
-    int count = 0;
-    if (cairo_scaled_font_text_to_glyphs(size.font, 0, 0, utf8.data(), int(utf8.size()), &glyphs,
-                                         &count, nullptr, nullptr,
-                                         nullptr) == CAIRO_STATUS_SUCCESS &&
-        count > 0) {
-      size.glyph[byte] = glyphs[0].index;
-      cairo_text_extents_t glyph_extents;
-      cairo_scaled_font_glyph_extents(size.font, glyphs, 1, &glyph_extents);
-      size.advance[byte] = glyph_extents.x_advance;
-    }
-    cairo_glyph_free(glyphs);
-  }
-  return size;
+unsigned long GlyphIndexOf(cairo_scaled_font_t* font, unsigned char byte) {
+  std::string utf8;
+  AppendUtf8(utf8, Cp1252Glyph(byte));
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  unsigned long index = 0;
+  if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                       &glyphs, &count, nullptr, nullptr,
+                                       nullptr) == CAIRO_STATUS_SUCCESS &&
+      count > 0)
+    index = glyphs[0].index;
+  cairo_glyph_free(glyphs);
+  return index;
 }
 
 }  // namespace qlm

@@ -1,39 +1,37 @@
-// The canvas's typeface, "Liberation Sans" (falling back to the system's "Sans"), prepared
-// once per size so that drawing a text needs no lookups: per Windows-1252 byte its glyph and
-// its advance.
+// The canvas's typeface, "Liberation Sans" bold and regular, looked up once for the whole
+// program; when it is not installed a single warning names it and fontconfig's nearest sans
+// face is used instead. Scaled fonts of it are made for the glyph cache.
 #pragma once
 
 #include <cairo.h>
 
 #include <array>
-#include <vector>
+#include <ostream>
 
 namespace qlm {
 
-struct FontAtSize {
-  int points = 0;
-  bool bold = false;
-  cairo_scaled_font_t* font = nullptr;
-  std::array<unsigned long, 256> glyph{};
-  std::array<double, 256> advance{};
-  double ascent = 0;
-  double height = 0;  // ascent + descent: the text cell
-};
-
-class FontSet {
+class Typeface {
  public:
-  FontSet() = default;
-  ~FontSet();
-  FontSet(const FontSet&) = delete;
-  FontSet& operator=(const FontSet&) = delete;
+  // Looks the family up; a warning goes to `warnings` when it has to fall back.
+  Typeface(const char* family, std::ostream& warnings);
+  ~Typeface();
+  Typeface(const Typeface&) = delete;
+  Typeface& operator=(const Typeface&) = delete;
 
-  const FontAtSize& Get(int points, bool bold);
+  cairo_font_face_t* face(bool bold) const { return faces_[bold]; }
 
  private:
-  cairo_font_face_t* Face(bool bold);
-
   std::array<cairo_font_face_t*, 2> faces_{};
-  std::vector<FontAtSize> sizes_;  // a handful, searched in order
 };
+
+// The canvas's own typeface, looked up on first use.
+const Typeface& CanvasTypeface();
+
+// The face at a size in points (24 points are 32 pixels), grey-scale anti-aliased with
+// whole-pixel advances. The caller destroys it.
+cairo_scaled_font_t* MakeScaledFont(const Typeface& typeface, int points, bool bold);
+
+// The glyph index that draws a Windows-1252 byte, 0 when the face has none.
+unsigned long GlyphIndexOf(cairo_scaled_font_t* font, unsigned char byte);
 
 }  // namespace qlm

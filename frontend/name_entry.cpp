@@ -19,7 +19,6 @@ constexpr Rgb kSelectionColour{0, 0, 128};
 constexpr Rgb kSelectedTextColour{255, 255, 255};
 constexpr int kCaretWidth = 2;
 constexpr int kBlinkFrames = 16;  // about half a second on, half off
-constexpr int kVkEnd = 0x23, kVkHome = 0x24;
 
 // The canvas has no measure of text: a text's width is where its filled cell ends, drawn
 // on a scratch surface. Runs in the key handlers only, never in a frame.
@@ -131,8 +130,8 @@ void NameBoxKey(World& world, Services& services, int virtual_key) {
     case vk::kDelete: Erase(box, caret); break;
     case vk::kLeft: MoveCaret(box, box.Selected ? 0 : caret - 1); break;
     case vk::kRight: MoveCaret(box, box.Selected ? end : caret + 1); break;
-    case kVkHome: MoveCaret(box, 0); break;
-    case kVkEnd: MoveCaret(box, end); break;
+    case vk::kHome: MoveCaret(box, 0); break;
+    case vk::kEnd: MoveCaret(box, end); break;
     default: return;
   }
   Measure(box);

@@ -1,17 +1,13 @@
 #include "platform/folder_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "base/bare_name.h"
+#include "base/replace_file.h"
 
 namespace qlm {
 namespace {
@@ -74,29 +70,7 @@ bool FolderFiles::Write(std::string_view name, std::span<const uint8_t> bytes,
     error = std::string(name) + ": not a bare file name";
     return false;
   }
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
-    return false;
-  }
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  const bool written = done == bytes.size() && ::fsync(fd) == 0;
-  const int saved = errno;
-  ::fchmod(fd, 0644);
-  ::close(fd);
-  if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = path + ": " + std::strerror(written ? errno : saved);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
+  return ReplaceFile(path, bytes, error);
 }
 
 }  // namespace qlm

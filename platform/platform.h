@@ -30,7 +30,8 @@ class InputSink {
 // Virtual-key codes the game and the name entry use.
 namespace vk {
 inline constexpr int kBackspace = 8, kReturn = 13, kShift = 16, kControl = 17, kEscape = 27,
-                     kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kDelete = 46;
+                     kSpace = 32, kEnd = 35, kHome = 36, kLeft = 37, kUp = 38, kRight = 39,
+                     kDown = 40, kDelete = 46;
 }
 
 // Interleaved stereo signed 16-bit at 44100 Hz; called on the audio thread.

@@ -12,11 +12,15 @@ int Width(DigitSize size) { return size == DigitSize::kSmall ? 10 : 20; }
 
 void PutDigit(Surface& digi, int digit, int x, DigitSize size) {
   const int w = Width(size);
-  const TRect glyph = size == DigitSize::kSmall ? XYWH(10 * digit, 32, 10, 16)
-                                                : XYWH(20 * digit, 0, 20, 32);
+  const TRect glyph =
+      size == DigitSize::kSmall ? XYWH(10 * digit, 32, 10, 16) : XYWH(20 * digit, 0, 20, 32);
   // Never outside the work area, so the sheet's own glyphs stay whole.
   if (x < kWorkAreaLeft || x + w > kWorkAreaRight) return;
   BlitFast(digi, x, kWorkAreaTop, digi, glyph, Copy::kOpaque);
+}
+
+void PutZeros(Surface& digi, int first_x, int count, DigitSize size) {
+  for (int i = 0; i < count; ++i) PutDigit(digi, 0, first_x + i * Width(size), size);
 }
 
 void WriteDigits(Surface& digi, int64_t value, int first_x, int last_x, DigitSize size) {

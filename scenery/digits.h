@@ -18,6 +18,8 @@ inline constexpr int kWorkAreaRight = 190;
 
 // Digit d (0..9) copied opaque to position x of the work area's top row.
 void PutDigit(Surface& digi, int digit, int x, DigitSize size);
+// Digit 0 at `count` positions from `first_x` on, the leading zeros of a readout.
+void PutZeros(Surface& digi, int first_x, int count, DigitSize size);
 // The decimal digits of |value|, without sign or leading zeros (0 is the single digit 0),
 // the last at position `last_x` and each earlier one a position further left. Only the
 // positions from `first_x` on are written: a value with more digits than fit shows the

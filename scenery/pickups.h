@@ -14,5 +14,8 @@ class Display;
 void SpawnPickup(World& world);
 // Step 14: draws every pick-up as seen from `view` and collects those the ship touches.
 void UpdatePickups(World& world, Display& display, TPoint view);
+// Takes the record out of Pickups and frees it, in flight only: a pick-up touched in the
+// frame that ended the mission has its effect but stays in the list.
+void RemovePickup(World& world, const TPickup& pickup);
 
 }  // namespace qlm

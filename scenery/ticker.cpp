@@ -1,11 +1,13 @@
 #include "scenery/ticker.h"
 
 #include "display/canvas.h"
+#include "scenery/pulse.h"
 
 namespace qlm {
 namespace {
 
-constexpr uint8_t kShowFrames = 200;
+// Counted down before the texts are drawn, so a new text shows in 199 frames.
+constexpr uint8_t kPostedCount = 200;
 
 // Line i takes line i + 1's record, up to the bottom line, which is left as it was.
 void MoveLinesUp(World& world) {
@@ -17,13 +19,13 @@ void MoveLinesUp(World& world) {
 void PostMessage(World& world, std::string_view text) {
   for (TScrmess& line : world.Messages) {
     if (line.Counter == 0) {
-      line.Counter = kShowFrames;
+      line.Counter = kPostedCount;
       line.Text = text;
       return;
     }
   }
   MoveLinesUp(world);
-  world.Messages[kTickerLines - 1].Counter = kShowFrames;
+  world.Messages[kTickerLines - 1].Counter = kPostedCount;
   world.Messages[kTickerLines - 1].Text = text;
 }
 
@@ -43,6 +45,13 @@ void UpdateTickerLines(World& world) {
   }
 }
 
-void DrawTickerTexts(const World&, Canvas&) {}  // drawn with the cockpit's texts
+void DrawTickerTexts(const World& world, Canvas& canvas) {
+  const int v = Pulse(world.FrameCount, 20) * 15;  // green to blue-green and back
+  canvas.SetFontColour({0, static_cast<uint8_t>(255 - v), static_cast<uint8_t>(v)});
+  canvas.SetFontSize(12);
+  canvas.SetFontBold(true);
+  for (const TScrmess& line : world.Messages)
+    if (line.Counter > 0) canvas.TextOut(10, line.Y, line.Text.view());
+}
 
 }  // namespace qlm

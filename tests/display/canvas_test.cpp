@@ -127,6 +127,32 @@ TEST(Canvas, EllipseTouchesEverySideOfItsBoxAndStaysInside) {
   EXPECT_EQ(filled.at(6, 6), 0);
 }
 
+// Rings of every radius the cockpit draws are closed, mirror-symmetric and no thicker than
+// their pen: every row and column they span holds lit pixels on both sides of the centre.
+TEST(Canvas, RingsAreClosedAndSymmetric) {
+  for (const int pen : {1, 2})
+    for (int r = 1; r <= 33; ++r) {
+      SCOPED_TRACE(::testing::Message() << "pen " << pen << " radius " << r);
+      const Surface s = Drawn(80, 80, [&](Canvas& c) {
+        c.SetPenColour(kWhite);
+        c.SetPenWidth(pen);
+        c.Ellipse(40 - r, 40 - r, 40 + r, 40 + r);
+      });
+      const TRect ink = Ink(s);
+      const int grow = pen / 2;
+      ASSERT_EQ(ink, (TRect{40 - r - grow, 40 - r - grow, 40 + r + grow, 40 + r + grow}));
+      for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) ASSERT_EQ(s.at(x, y), s.at(79 - x, y)) << x << "," << y;
+      for (int i = ink.Top; i < ink.Bottom; ++i) {
+        int row = 0, column = 0;
+        for (int j = ink.Left; j < 40; ++j) row += s.at(j, i) != 0, column += s.at(i, j) != 0;
+        EXPECT_GE(row, 1) << "row " << i;
+        EXPECT_GE(column, 1) << "column " << i;
+        EXPECT_LE(row, pen + r / 2) << "row " << i;  // the band, not a filled disc
+      }
+    }
+}
+
 TEST(Canvas, PolylineRunsFromTheFirstPointToTheLast) {
   const TPoint bolt[] = {{2, 3}, {12, 3}, {12, 9}, {5, 16}};
   const Surface s = Drawn(20, 20, [&](Canvas& c) {
@@ -158,7 +184,7 @@ TEST(Canvas, PolylineRunsFromTheFirstPointToTheLast) {
 TEST(Canvas, OnePixelLinesRunUnbrokenInEveryDirection) {
   const TPoint centre{20, 20};
   const TPoint ends[] = {{39, 20}, {39, 27}, {33, 39}, {20, 39}, {7, 39}, {1, 26},
-                         {0, 20}, {2, 5},   {12, 0},  {20, 0},  {31, 1}, {39, 11}};
+                         {0, 20},  {2, 5},   {12, 0},  {20, 0},  {31, 1}, {39, 11}};
   for (const TPoint end : ends) {
     const TPoint line[] = {centre, end};
     const Surface s = Drawn(40, 40, [&](Canvas& c) {

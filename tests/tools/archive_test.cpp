@@ -92,6 +92,18 @@ TEST_F(ArchiveTool, UnpackThenPackGivesTheSameImageArchive) {
   EXPECT_TRUE(ReadBytes(dir_ / "again.dxg") == ReadBytes(kPictures));
 }
 
+// A player's folder holds links to the installed data: packing onto one replaces the link
+// with the new archive and leaves the installed file as it was.
+TEST_F(ArchiveTool, PackReplacesALinkInsteadOfWritingThroughIt) {
+  ASSERT_EQ(Tool("unpack '" + kPictures + "' art").exit_code, 0);
+  WriteText(dir_ / "installed.dxg", "the installed archive");
+  fs::create_symlink(dir_ / "installed.dxg", dir_ / "pic.dxg");
+  ASSERT_EQ(Tool("pack art pic.dxg").exit_code, 0);
+  EXPECT_FALSE(fs::is_symlink(dir_ / "pic.dxg"));
+  EXPECT_TRUE(ReadBytes(dir_ / "pic.dxg") == ReadBytes(kPictures));
+  EXPECT_EQ(ReadText(dir_ / "installed.dxg"), "the installed archive");
+}
+
 TEST_F(ArchiveTool, PacksListsAndUnpacksWavesWithTheirCopies) {
   MakeFolder("sfx", "# two waves\nwave laser laser.wav 4\n\nwave intro intro.wav 1\n");
   MakeWav("sfx/laser.wav");

@@ -2,7 +2,9 @@
 // its size, drawn the same on every run.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -318,6 +320,29 @@ TEST(ImageArchive, ContactSheetIsWritten) {
   ASSERT_TRUE(size);
   EXPECT_GE(size->width, 2000u);  // wide enough for the asteroid strip
   fs::remove(sheet);
+}
+
+TEST(ArtTool, StopsWithOneLineNamingItsFontWhenItIsMissing) {
+  // A fontconfig that knows no fonts at all stands for a machine without Liberation Sans,
+  // where cairo would otherwise draw every text in some other font.
+  const fs::path dir = fs::path(testing::TempDir()) / "art_no_font";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "fonts");
+  std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>"
+                                    << (dir / "fonts").string() << "</dir><cachedir>"
+                                    << (dir / "cache").string() << "</cachedir></fontconfig>\n";
+  const std::string command = "FONTCONFIG_FILE='" + (dir / "fonts.conf").string() + "' '" +
+                              QLM_BINARY_DIR "/quillomar-art' '" + (dir / "out").string() +
+                              "' 2>'" + (dir / "errors.txt").string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::vector<uint8_t> bytes = ReadBytes(dir / "errors.txt");
+  const std::string errors(bytes.begin(), bytes.end());
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_NE(errors.find("\"Liberation Sans\""), std::string::npos) << errors;
+  EXPECT_FALSE(fs::exists(dir / "out")) << "pictures were drawn without the font";
+  fs::remove_all(dir);
 }
 
 }  // namespace

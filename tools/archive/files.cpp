@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/error.h"
+#include "base/replace_file.h"
 
 namespace qlm {
 
@@ -17,11 +18,9 @@ std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw GameError(path.string() + ": cannot be written");
+  // Replaced, not written through: a player's folder holds links to the installed data.
+  std::string error;
+  if (!ReplaceFile(path.string(), bytes, error)) throw GameError(error + ": cannot be written");
 }
 
 }  // namespace qlm

@@ -115,13 +115,19 @@ void DrawSpeedo(cairo_t* cr) {
     SetColour(cr, kFace);
     cairo_fill(cr);
     Text(cr, 32, 12, 10, "speed", kLabel, Align::kCentre);
+    // The speed readout's last digit lies over the face's left ten columns: the scale keeps
+    // to the right of them, its short marks on the right edge.
     cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    for (int i = 0; i <= 12; ++i) {
-      cairo_rectangle(cr, 1, 63 - 4 * i, i % 3 == 0 ? 63 : 6, 1);
-      SetColour(cr, i % 3 == 0 ? Hex(0x1E3448) : Hex(0x2A4860));
+    for (int i = 0; i < 12; ++i) {
+      const bool long_mark = i % 3 == 0;
+      cairo_rectangle(cr, long_mark ? 11 : 57, 63 - 4 * i, long_mark ? 53 : 7, 1);
+      SetColour(cr, long_mark ? Hex(0x1E3448) : Hex(0x2A4860));
       cairo_fill(cr);
     }
+    cairo_rectangle(cr, 1, 15, 63, 1);  // the label's lower edge, the top of the scale
+    SetColour(cr, Hex(0x1E3448));
+    cairo_fill(cr);
     cairo_restore(cr);
   }
   // The bar, green at the bottom to red at the top, in segments that let the dial show.

@@ -1,5 +1,7 @@
 #include "tools/art/kit.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -197,7 +199,7 @@ double AlignedX(cairo_t* cr, double x, std::string_view text, Align align) {
 }
 
 void SelectFont(cairo_t* cr, double size) {
-  cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
   // No hinting: the glyphs come out the same whatever the machine's font settings say.
   cairo_font_options_t* options = cairo_font_options_create();
@@ -209,6 +211,20 @@ void SelectFont(cairo_t* cr, double size) {
 }
 
 }  // namespace
+
+bool HasBoldFace(const char* family) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+  FcObjectSet* fields = FcObjectSetBuild(FC_FAMILY, nullptr);
+  // Listing, unlike matching, answers only with fonts that fit the pattern.
+  FcFontSet* fonts = FcFontList(nullptr, pattern, fields);
+  const bool found = fonts && fonts->nfont > 0;
+  if (fonts) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(fields);
+  FcPatternDestroy(pattern);
+  return found;
+}
 
 void Text(cairo_t* cr, double x, double y, double size, std::string_view text, Colour c,
           Align align) {

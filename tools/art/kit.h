@@ -83,6 +83,12 @@ void Bolt(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, dou
 // A brushed-metal vertical gradient over the current path, filled.
 void FillMetal(cairo_t* cr, double y0, double y1, Colour base);
 
+// Every text of the pictures is set in the bold face of this family.
+inline constexpr const char* kFontFamily = "Liberation Sans";
+// True when fontconfig has the bold face of `family`; without it cairo would quietly draw
+// with whatever font the machine offers instead.
+bool HasBoldFace(const char* family);
+
 enum class Align { kLeft, kCentre, kRight };
 // Bold UI text with its baseline at y.
 void Text(cairo_t* cr, double x, double y, double size, std::string_view text, Colour c,

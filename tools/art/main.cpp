@@ -1,19 +1,27 @@
 // quillomar-art: draws every picture of the image archive from code, the same bytes on every
-// run, into OUTDIR with its manifest; or a contact sheet of all of them for review.
+// run, into OUTDIR with its manifest; or a contact sheet of all of them for review; or the
+// game's desktop icon at a given size.
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "tools/art/icon.h"
+#include "tools/art/kit.h"
 #include "tools/art/render.h"
 #include "tools/art/sheet.h"
 
 namespace {
 
+// Large enough for any desktop's icon, small enough to be drawn at once.
+constexpr int kLargestIcon = 1024;
+
 int Usage() {
   std::cerr << "usage: quillomar-art OUTDIR\n"
-               "       quillomar-art --sheet FILE\n";
+               "       quillomar-art --sheet FILE\n"
+               "       quillomar-art --icon SIZE FILE\n";
   return 1;
 }
 
@@ -43,14 +51,38 @@ int WriteAll(const std::filesystem::path& dir) {
   return 0;
 }
 
+int WriteIcon(std::string_view size_text, const char* file) {
+  int size = 0;
+  const auto [end, error] = std::from_chars(size_text.begin(), size_text.end(), size);
+  if (error != std::errc() || end != size_text.end() || size < 1 || size > kLargestIcon) {
+    std::cerr << "quillomar-art: icon size '" << size_text << "': not from 1 to " << kLargestIcon
+              << '\n';
+    return 1;
+  }
+  const qlm::art::SurfacePtr icon = qlm::art::DrawIcon(size);
+  if (cairo_surface_write_to_png(icon.get(), file) != CAIRO_STATUS_SUCCESS) {
+    std::cerr << "quillomar-art: " << file << ": cannot be written\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) != "--sheet") return WriteAll(argv[1]);
-  if (argc == 3 && std::string_view(argv[1]) == "--sheet") {
+  // Another font would change every text of the pictures with the machine they are drawn on.
+  if (!qlm::art::HasBoldFace(qlm::art::kFontFamily)) {
+    std::cerr << "quillomar-art: the font \"" << qlm::art::kFontFamily
+              << "\" (bold) is not installed; on Debian it comes with fonts-liberation2\n";
+    return 1;
+  }
+  const std::string_view option = argc > 1 ? argv[1] : "";
+  if (argc == 2 && !option.starts_with("--")) return WriteAll(argv[1]);
+  if (argc == 3 && option == "--sheet") {
     if (qlm::art::WriteContactSheet(argv[2])) return 0;
     std::cerr << "quillomar-art: " << argv[2] << ": cannot be written\n";
     return 1;
   }
+  if (argc == 4 && option == "--icon") return WriteIcon(argv[2], argv[3]);
   return Usage();
 }

@@ -1,0 +1,219 @@
+#include "display/glyph_cache.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "display/canvas_font.h"
+
+namespace qlm {
+namespace {
+
+constexpr int kLane = 8;
+
+// Eight pixels, or their coverages, one per 16-bit lane; and eight coverage bytes.
+using Lanes = uint16_t __attribute__((vector_size(16)));
+using Bytes = uint8_t __attribute__((vector_size(kLane)));
+
+int WholeLanes(int64_t n) { return static_cast<int>((n + kLane - 1) / kLane * kLane); }
+
+// x · y / 255 in every lane, rounded as pixman rounds it.
+Lanes Mul(Lanes x, Lanes y) {
+  const Lanes t = x * y + 0x80;
+  return (t + (t >> 8)) >> 8;
+}
+
+// The colour over the pixels with coverages m (0..255), as pixman composites a solid colour
+// through an 8-bit mask onto RGB565: each pixel widened to 8 bits a channel, both sides
+// scaled and added, and cut back to 5-6-5. The sum never passes 255; coverage 0 gives the
+// pixel back and 255 the colour.
+Lanes Over(Lanes pixel, Lanes m, Rgb colour) {
+  const Lanes keep = 255 - m;
+  const Lanes r = ((pixel >> 8) & 0xF8) | (pixel >> 13);
+  const Lanes g = ((pixel >> 3) & 0xFC) | ((pixel >> 9) & 0x03);
+  const Lanes b = ((pixel << 3) & 0xF8) | ((pixel >> 2) & 0x07);
+  const Lanes red = Mul(m, Lanes{} + colour.r) + Mul(r, keep);
+  const Lanes green = Mul(m, Lanes{} + colour.g) + Mul(g, keep);
+  const Lanes blue = Mul(m, Lanes{} + colour.b) + Mul(b, keep);
+  return ((red >> 3) << 11) | ((green >> 2) << 5) | (blue >> 3);
+}
+
+// n pixels under coverages that may be read a lane past n.
+void BlendRow(uint16_t* pixels, const uint8_t* coverage, int n, Rgb colour) {
+  for (int i = 0; i < n; i += kLane) {
+    Bytes bytes;
+    std::memcpy(&bytes, coverage + i, sizeof bytes);
+    uint64_t any;
+    std::memcpy(&any, &bytes, sizeof any);
+    if (!any) continue;
+    const Lanes m = __builtin_convertvector(bytes, Lanes);
+    Lanes lanes{};
+    if (n - i >= kLane) {  // a whole lane's worth, copied in one go
+      std::memcpy(&lanes, pixels + i, sizeof lanes);
+      lanes = Over(lanes, m, colour);
+      std::memcpy(pixels + i, &lanes, sizeof lanes);
+    } else {
+      const std::size_t size = sizeof(uint16_t) * (n - i);
+      std::memcpy(&lanes, pixels + i, size);
+      lanes = Over(lanes, m, colour);
+      std::memcpy(pixels + i, &lanes, size);
+    }
+  }
+}
+
+// to += from with saturation, over n bytes in whole lanes.
+void AddCoverage(uint8_t* to, const uint8_t* from, int n) {
+  for (int i = 0; i < n; i += kLane) {
+    Bytes a, b;
+    std::memcpy(&a, to + i, sizeof a);
+    std::memcpy(&b, from + i, sizeof b);
+    Bytes sum = a + b;
+    sum |= (Bytes)(sum < a);  // a lane that wrapped around is full
+    std::memcpy(to + i, &sum, sizeof sum);
+  }
+}
+
+struct Box {
+  int64_t left, top, right, bottom;
+  bool empty() const { return left >= right || top >= bottom; }
+  bool Meets(const Box& o) const {
+    return !Box{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+                std::min(bottom, o.bottom)}
+                .empty();
+  }
+};
+
+// The glyph alone, rendered by cairo with room around its ink, then cut to the pixels it
+// covers.
+void RenderMask(cairo_scaled_font_t* font, unsigned long index, GlyphSet& set, GlyphMask& mask) {
+  cairo_glyph_t glyph{index, 0, 0};
+  cairo_text_extents_t ink;
+  cairo_scaled_font_glyph_extents(font, &glyph, 1, &ink);
+  if (ink.width <= 0 || ink.height <= 0) return;
+  const int pad = 2 + set.height / 8;
+  const int left = static_cast<int>(std::floor(ink.x_bearing)) - pad;
+  const int top = static_cast<int>(std::floor(ink.y_bearing)) - pad;
+  const int w = static_cast<int>(std::ceil(ink.x_bearing + ink.width)) + pad - left;
+  const int h = static_cast<int>(std::ceil(ink.y_bearing + ink.height)) + pad - top;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* cr = cairo_create(image);
+  cairo_set_scaled_font(cr, font);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  glyph.x = -left;
+  glyph.y = -top;
+  cairo_show_glyphs(cr, &glyph, 1);
+  cairo_destroy(cr);
+  cairo_surface_flush(image);
+  const unsigned char* bytes = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const auto at = [&](int x, int y) { return bytes[y * stride + x]; };
+
+  int lit_left = w, lit_top = h, lit_right = 0, lit_bottom = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (at(x, y)) {
+        lit_left = std::min(lit_left, x), lit_top = std::min(lit_top, y);
+        lit_right = std::max(lit_right, x + 1), lit_bottom = std::max(lit_bottom, y + 1);
+      }
+  if (lit_left < lit_right) {
+    mask = {left + lit_left,
+            top + lit_top,
+            lit_right - lit_left,
+            lit_bottom - lit_top,
+            WholeLanes(lit_right - lit_left),
+            set.coverage.size()};
+    for (int y = lit_top; y < lit_bottom; ++y) {
+      for (int x = lit_left; x < lit_right; ++x) set.coverage.push_back(at(x, y));
+      set.coverage.resize(set.coverage.size() + (mask.stride - mask.width));
+    }
+  }
+  cairo_surface_destroy(image);
+}
+
+std::unique_ptr<GlyphSet> MakeGlyphSet(const Typeface& typeface, int points, bool bold) {
+  auto set = std::make_unique<GlyphSet>();
+  set->points = points;
+  set->bold = bold;
+  cairo_scaled_font_t* font = MakeScaledFont(typeface, points, bold);
+  cairo_font_extents_t extents;
+  cairo_scaled_font_extents(font, &extents);
+  // Hinted metrics come in whole pixels.
+  set->ascent = static_cast<int>(std::lround(extents.ascent));
+  set->height = static_cast<int>(std::lround(extents.ascent + extents.descent));
+  for (int byte = 0; byte < 256; ++byte) {
+    const unsigned long index = GlyphIndexOf(font, static_cast<unsigned char>(byte));
+    cairo_glyph_t glyph{index, 0, 0};
+    cairo_text_extents_t glyph_extents;
+    cairo_scaled_font_glyph_extents(font, &glyph, 1, &glyph_extents);
+    set->advance[byte] = static_cast<int>(std::lround(glyph_extents.x_advance));
+    RenderMask(font, index, *set, set->masks[byte]);
+  }
+  cairo_scaled_font_destroy(font);
+  return set;
+}
+
+}  // namespace
+
+GlyphCache::GlyphCache(const Typeface& typeface) : typeface_(typeface) {}
+
+const GlyphSet& GlyphCache::Get(int points, bool bold) {
+  for (const auto& set : sets_)
+    if (set->points == points && set->bold == bold) return *set;
+  return *sets_.emplace_back(MakeGlyphSet(typeface_, points, bold));
+}
+
+// As cairo does, the glyphs are first added into one coverage mask of the whole text, with
+// saturation where neighbours overlap, and the mask is then blended in one go. The mask
+// holds whole glyphs, padding included, of those that reach the surface, and only the rows
+// that lie on it.
+void GlyphCache::Draw(Surface& surface, int x, int y, std::string_view cp1252,
+                      const GlyphSet& glyphs, Rgb colour) {
+  const Box on_surface{0, 0, surface.width(), surface.height()};
+  const int64_t baseline = int64_t{y} + glyphs.ascent;
+  // Calls `glyph` with each glyph that reaches the surface and the box of its mask.
+  const auto for_glyphs = [&](auto glyph) {
+    int64_t pen_x = x;
+    for (const char c : cp1252) {
+      const GlyphMask& mask = glyphs.masks[static_cast<uint8_t>(c)];
+      const Box box{pen_x + mask.left, baseline + mask.top, pen_x + mask.left + mask.stride,
+                    baseline + mask.top + mask.height};
+      if (mask.width > 0 && box.Meets(on_surface)) glyph(mask, box);
+      pen_x += glyphs.advance[static_cast<uint8_t>(c)];
+    }
+  };
+  Box ink{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+  for_glyphs([&](const GlyphMask&, const Box& box) {
+    ink = {std::min(ink.left, box.left), std::min(ink.top, box.top), std::max(ink.right, box.right),
+           std::max(ink.bottom, box.bottom)};
+  });
+  ink.top = std::max<int64_t>(ink.top, 0);
+  ink.bottom = std::min<int64_t>(ink.bottom, surface.height());
+  if (ink.empty()) return;
+
+  const int64_t stride = ink.right - ink.left + kLane;  // room for a last lane read
+  const auto area = static_cast<std::size_t>(stride * (ink.bottom - ink.top));
+  if (text_coverage_.size() < area) text_coverage_.resize(area);
+  std::fill_n(text_coverage_.begin(), area, uint8_t{0});
+  for_glyphs([&](const GlyphMask& mask, const Box& box) {
+    for (int64_t row = std::max(box.top, ink.top); row < std::min(box.bottom, ink.bottom); ++row)
+      AddCoverage(&text_coverage_[(row - ink.top) * stride + (box.left - ink.left)],
+                  &glyphs.coverage[mask.offset + (row - box.top) * mask.stride], mask.stride);
+  });
+
+  const int64_t left = std::max<int64_t>(ink.left, 0);
+  const int64_t right = std::min<int64_t>(ink.right, surface.width());
+  for (int64_t row = ink.top; row < ink.bottom; ++row)
+    BlendRow(surface.row(static_cast<int>(row)) + left,
+             &text_coverage_[(row - ink.top) * stride + (left - ink.left)],
+             static_cast<int>(right - left), colour);
+}
+
+int TextWidth(const GlyphSet& glyphs, std::string_view cp1252) {
+  int width = 0;
+  for (const char c : cp1252) width += glyphs.advance[static_cast<uint8_t>(c)];
+  return width;
+}
+
+}  // namespace qlm
