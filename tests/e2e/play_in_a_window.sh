@@ -88,7 +88,7 @@ stages=(
   "ship_choice|20|click 300 252; move 600 450|120 212 196 178"
   "name_box|20|click 300 110|130 100 150 35"
   "name_typed|20|type Zed; key RETURN|130 100 150 35"
-  "flight|20|click 300 360; move 600 200; $park|288 208 64 64"
+  "flight|20|click 300 360; move 600 200; $park|0 395 424 40"
   "strip|20|move 160 30|0 0 256 64"
   "effects_off|20|click 20 30; move 160 30|16 16 32 32"
   "confirm_box|20|click|376 256 64 64"
@@ -265,13 +265,13 @@ for stage in "${stages[@]}"; do
     wait_for "$name" "$shot"
   fi
   if [[ $name == flight ]]; then
-    # Thrust and fire throughout; turn left until the ship has left its launch heading, then
-    # right for a second, then brake for a second.
+    # Thrust and fire throughout; turn left until the ship at the centre has left its launch
+    # heading, then right for a second, then brake for a second.
     xdotool keydown Up keydown Control_L keydown Left
     next_shot turned
     deadline=$((SECONDS + wait_limit))
     while screenshot "$shot" && differing_percent "$shot" "$out/reference/flight.png" \
-      "$(region_of flight)" && ((percent <= match_percent)); do
+      "288 208 64 64" && ((percent <= match_percent)); do
       ((SECONDS < deadline)) || fail "the ship did not turn within $wait_limit s"
       sleep "$poll_interval"
     done
