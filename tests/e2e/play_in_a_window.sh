@@ -9,12 +9,15 @@
 #
 # Usage: play_in_a_window.sh GAME SIM DATA_DIR OUT_DIR
 # OUT_DIR is emptied first and keeps the screenshots (shots/), the simulator's pictures and
-# script (reference/) and the game's folder (game/). QLM_E2E_SCREEN sets Xvfb's screen size
-# (default 640x480). Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
+# script (reference/) and the game's folder (game/). Exits 77 (skipped) when Xvfb, xdotool or
+# ImageMagick is not installed.
 set -uo pipefail
 
 game_binary=$(realpath "$1") sim=$(realpath "$2") data=$(realpath "$3") out=$(realpath -m "$4")
-screen_size=${QLM_E2E_SCREEN:-640x480}
+# The screen is the frame's size: on a larger one, with no window manager to make the window
+# full-screen, SDL takes the window for as large as the screen while it stays 640 x 480, and
+# shows only a corner of the frame, enlarged.
+screen_size=640x480
 wait_limit=60        # seconds any stage may take to show
 poll_interval=0.2
 match_fuzz=10%       # colours this close count as the same
