@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "display/stretch_cache.h"
+
 namespace qlm {
 namespace {
 
@@ -147,12 +149,11 @@ void DrawImage(Surface& dst, int x, int y, bool transparent, const Surface& src,
   DrawImageKeyedBy(dst, x, y, transparent, src.transparent_colour, src, src_rect);
 }
 
-void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, const TRect& src_rect) {
-  const Box to = ToBox(dst_rect);
-  const Box from = ToBox(src_rect);
-  if (to.empty() || from.empty() || !to.inside(dst) || !from.inside(src)) return;
+void StretchRect(Surface& dst, const TRect& dst_rect, const Surface& src, const TRect& src_rect,
+                 Copy copy) {
   const int dw = dst_rect.Right - dst_rect.Left;
   const int dh = dst_rect.Bottom - dst_rect.Top;
+  const bool keyed = copy == Copy::kKeyed;
   const uint16_t key = src.transparent_colour;
   // The source columns are worked out once for a strip of the destination, then used for
   // every row of it.
@@ -168,10 +169,23 @@ void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, cons
       uint16_t* d = dst.row(dst_rect.Top + j) + dst_rect.Left + first;
       for (int i = 0; i < n; ++i) {
         const uint16_t v = s[columns[i]];
-        d[i] = v == key ? d[i] : v;
+        d[i] = keyed && v == key ? d[i] : v;
       }
     }
   }
+}
+
+void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, const TRect& src_rect) {
+  const Box to = ToBox(dst_rect);
+  const Box from = ToBox(src_rect);
+  if (to.empty() || from.empty() || !to.inside(dst) || !from.inside(src)) return;
+  const int dw = dst_rect.Right - dst_rect.Left;
+  const int dh = dst_rect.Bottom - dst_rect.Top;
+  if (const Surface* kept = src.stretched().Find(src, src_rect, dw, dh)) {
+    CopyBlock(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, true, src.transparent_colour);
+    return;
+  }
+  StretchRect(dst, dst_rect, src, src_rect, Copy::kKeyed);
 }
 
 }  // namespace qlm

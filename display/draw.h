@@ -36,7 +36,12 @@ void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key
 
 // Keyed and scaled; nothing at all is drawn unless both rectangles lie wholly inside their
 // surfaces. Each destination pixel centre takes the nearest source pixel.
+// Small stretches are kept (display/stretch_cache.h) and copied from then on.
 void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, const TRect& src_rect);
+// The stretch itself, without DrawStretched's checks or kept copies: both rectangles must lie
+// inside their surfaces.
+void StretchRect(Surface& dst, const TRect& dst_rect, const Surface& src, const TRect& src_rect,
+                 Copy copy);
 
 // The source rectangle scaled to width x height and turned clockwise on screen by
 // angle x 360/256 degrees (angle taken modulo 256) about the pivot, the point at fraction

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "display/canvas.h"
+#include "display/stretch_cache.h"
 
 namespace qlm {
 
@@ -30,6 +31,9 @@ Surface& Surface::operator=(Surface&& other) noexcept {
   pixels_ = std::move(other.pixels_);
   other.pixels_.clear();
   transparent_colour = other.transparent_colour;
+  stretched_ = std::move(other.stretched_);
+  version_ = other.version_;
+  ++other.version_;
   return *this;
 }
 
@@ -40,7 +44,13 @@ void Surface::Resize(int width, int height) {
   // Rows as cairo lays out RGB16_565, so the canvas can draw into the same pixels.
   stride_ = width_ == 0 ? 0 : cairo_format_stride_for_width(CAIRO_FORMAT_RGB16_565, width_) / 2;
   pixels_.assign(static_cast<std::size_t>(stride_) * height_, 0);
+  ++version_;
   if (canvas_) canvas_->Rebind();
+}
+
+StretchCache& Surface::stretched() const {
+  if (!stretched_) stretched_ = std::make_unique<StretchCache>();
+  return *stretched_;
 }
 
 Canvas& Surface::canvas() {

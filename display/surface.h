@@ -12,6 +12,7 @@
 namespace qlm {
 
 class Canvas;
+class StretchCache;
 
 // 8-bit red, green and blue as the game gives its colours.
 struct Rgb {
@@ -39,12 +40,20 @@ class Surface {
   int width() const { return width_; }
   int height() const { return height_; }
   int stride() const { return stride_; }  // in pixels
-  uint16_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * stride_; }
+  // Every way to the pixels for writing counts as a change, so what is kept of them (the
+  // stretched copies) is made anew.
+  uint16_t* row(int y) {
+    ++version_;
+    return pixels_.data() + static_cast<std::size_t>(y) * stride_;
+  }
   const uint16_t* row(int y) const {
     return pixels_.data() + static_cast<std::size_t>(y) * stride_;
   }
   uint16_t at(int x, int y) const { return row(y)[x]; }
-  uint16_t* data() { return pixels_.data(); }
+  uint16_t* data() {
+    ++version_;
+    return pixels_.data();
+  }
   const uint16_t* data() const { return pixels_.data(); }
   bool contains(const TRect& r) const {
     return r.Left >= 0 && r.Top >= 0 && r.Right <= width_ && r.Bottom <= height_ &&
@@ -56,12 +65,19 @@ class Surface {
   // The canvas bound to this surface, made on first use (SurfaceCanvas).
   Canvas& canvas();
 
+  // Counts the times the pixels were handed out for writing.
+  uint64_t version() const { return version_; }
+  // The small stretched copies of this surface's pictures that DrawStretched keeps.
+  StretchCache& stretched() const;
+
  private:
   int width_ = 0;
   int height_ = 0;
   int stride_ = 0;
   std::vector<uint16_t> pixels_;
   std::unique_ptr<Canvas> canvas_;
+  uint64_t version_ = 0;
+  mutable std::unique_ptr<StretchCache> stretched_;  // kept copies, not the picture itself
 };
 
 }  // namespace qlm

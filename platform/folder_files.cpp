@@ -4,7 +4,6 @@
 
 #include <array>
 #include <fstream>
-#include <iterator>
 
 #include "base/bare_name.h"
 #include "base/replace_file.h"
@@ -46,8 +45,10 @@ FileRead FolderFiles::Read(std::string_view name) const {
     result.error = path + ": cannot be opened";
     return result;
   }
-  result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  // In one read of the size the file has: byte by byte, the 10 MB of music take a while.
+  result.bytes.resize(static_cast<std::size_t>(info.st_size));
+  in.read(reinterpret_cast<char*>(result.bytes.data()), static_cast<std::streamsize>(info.st_size));
+  if (in.gcount() != static_cast<std::streamsize>(info.st_size) || in.bad()) {
     result.status = FileRead::Status::kUnreadable;
     result.error = path + ": read failed";
     result.bytes.clear();

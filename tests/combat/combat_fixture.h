@@ -9,6 +9,7 @@
 
 #include "display/display.h"
 #include "display/draw.h"
+#include "tests/support/lit_pixels.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/launch.h"
 
@@ -33,13 +34,7 @@ class CombatTest : public ::testing::Test {
   }
 
   // Non-black pixels of the back buffer inside the rectangle.
-  int LitPixels(const TRect& r) const {
-    int lit = 0;
-    for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, kScreenHeight); ++y)
-      for (int x = std::max(r.Left, 0); x < std::min(r.Right, kScreenWidth); ++x)
-        lit += display.BackBuffer.at(x, y) != 0;
-    return lit;
-  }
+  int LitPixels(const TRect& r) const { return testing::LitPixels(display.BackBuffer, r); }
   std::vector<std::string> Played() { return game.platform.TakePlayedWaves(); }
 
   GameFixture game;

@@ -10,6 +10,7 @@
 
 #include "display/display.h"
 #include "display/draw.h"
+#include "tests/support/lit_pixels.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/launch.h"
 
@@ -35,13 +36,7 @@ class SceneryTest : public ::testing::Test {
     return Cell(display.BackBuffer, XYWH(x, y, cell.Right - cell.Left, cell.Bottom - cell.Top));
   }
   // Non-black pixels of the back buffer inside the rectangle, cut to the screen.
-  int Lit(const TRect& r) const {
-    int lit = 0;
-    for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, kScreenHeight); ++y)
-      for (int x = std::max(r.Left, 0); x < std::min(r.Right, kScreenWidth); ++x)
-        lit += display.BackBuffer.at(x, y) != 0;
-    return lit;
-  }
+  int Lit(const TRect& r) const { return LitPixels(display.BackBuffer, r); }
   // The box around the back buffer's pixels of one colour, or an empty box.
   TRect InkOf(uint16_t colour) const {
     TRect box{kScreenWidth, kScreenHeight, 0, 0};

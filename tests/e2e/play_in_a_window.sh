@@ -1,0 +1,340 @@
+#!/usr/bin/env bash
+# The real program played in a window under Xvfb, as a person plays it, with xdotool's mouse
+# and keys: the intro, mission 2 with a typed name, a short flight with the arrow keys and
+# Ctrl, the sound effects switched off and a surrender through the icon strip, the results,
+# the ranking, back to the title and quit. Each stage is waited for by polling screenshots: a
+# region of the screen must look like the same region of the picture that the simulator
+# takes of that screen after the same clicks. Then the program must have exited 0, written
+# nothing to standard error, and left the settings and the high-score entry the run earned.
+#
+# Usage: play_in_a_window.sh GAME SIM DATA_DIR OUT_DIR
+# OUT_DIR is emptied first and keeps the screenshots (shots/), the simulator's pictures and
+# script (reference/) and the game's folder (game/). Exits 77 (skipped) when Xvfb, xdotool or
+# ImageMagick is not installed.
+set -uo pipefail
+
+game_binary=$(realpath "$1") sim=$(realpath "$2") data=$(realpath "$3") out=$(realpath -m "$4")
+# The screen is the frame's size: on a larger one, with no window manager to make the window
+# full-screen, SDL takes the window for as large as the screen while it stays 640 x 480, and
+# shows only a corner of the frame, enlarged.
+screen_size=640x480
+wait_limit=60        # seconds any stage may take to show
+poll_interval=0.2
+match_fuzz=10%       # colours this close count as the same
+match_percent=10     # a region matches when at most this share of its pixels differ: stars,
+                     # the cursor's sparkles and what flies through are never quite the same
+distinct_percent=30  # a region tells its screen from the one before by at least this much
+lit_percent=0.25     # a screenshot is blank when fewer of its pixels are lit
+changed_percent=0.1  # two screenshots of different screens differ in at least this share
+
+for tool in Xvfb xdotool import convert compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
+    exit 77
+  fi
+done
+
+rm -rf "$out"
+mkdir -p "$out/shots" "$out/reference/work" "$out/game"
+for name in pic.dxg sounds.dxw engine.dat sfx.dat; do cp "$data/$name" "$out/game/"; done
+
+fail() {
+  echo "play_in_a_window: $*" >&2
+  echo "the screenshots and the game's folder are kept in $out" >&2
+  exit 1
+}
+
+xvfb_pid= game_pid=
+cleanup() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+# --- The high-score file the game starts with -----------------------------------------------
+
+# One 20-byte table entry in od -An -tx1's words: the value little-endian, the name's
+# length (LENGTH, or all of NAME), twelve name bytes, three of filler.
+# Usage: entry_hex VALUE NAME [LENGTH]
+entry_hex() {
+  local value=$(($1 & 0xffffffff)) name=$2 length=${3:-${#2}} i hex=
+  for i in 0 8 16 24; do hex+=$(printf ' %02x' $(((value >> i) & 255))); done
+  hex+=$(printf ' %02x' "$length")
+  for ((i = 0; i < 12; i++)); do
+    if ((i < ${#name})); then hex+=$(printf ' %02x' "'${name:i:1}"); else hex+=' 00'; fi
+  done
+  echo "$hex 00 00 00"
+}
+
+# Missions 1 and 3 keep the default tables; mission 2's table holds eleven scores below 0,
+# so that whatever the flight earns enters at the top and the rest move one place down.
+seed_entries=()
+for j in {0..10}; do seed_entries+=("$(entry_hex $((10000 - 1000 * j)) Moxquibelton)"); done
+for j in {0..10}; do seed_entries+=("$(entry_hex $((-100 * (j + 1))) Moxquibelton)"); done
+for j in {0..10}; do seed_entries+=("$(entry_hex $((1200000 + 60000 * j)) Moxquibelton)"); done
+for byte in ${seed_entries[*]}; do printf "\\x$byte"; done >"$out/game/hiscore.dat"
+
+# --- The stages ------------------------------------------------------------------------------
+
+# name | frames the simulator runs before its picture | what the player does first (move X Y;
+# click [X Y]; type TEXT; key NAME; sim LINE, a line for the simulator alone) | the frame
+# region that tells the screen: x y w h. The mouse rests away from the regions, except in the
+# name box, which holds it until Enter. The simulator parks the aliens, the asteroids and the
+# stations far from its ship, so that nothing flies through its pictures.
+park='sim set Aliens[*].X 100; sim set Aliens[*].Y 100; sim set Asteroids[*].X 100'
+park+='; sim set Asteroids[*].Y 9000; sim set Beamers[*] 100 100'
+stages=(
+  "intro|200||112 343 53 49"
+  "title|40|move 600 450|185 324 250 48"
+  "mission_choice|20|click 300 204; move 600 450|185 324 250 48"
+  "ship_choice|20|click 300 252; move 600 450|120 212 196 178"
+  "name_box|20|click 300 110|130 100 150 35"
+  "name_typed|20|type Zed; key RETURN|130 100 150 35"
+  "flight|20|click 300 360; move 600 200; $park|0 395 424 40"
+  "strip|20|move 160 30|0 0 256 64"
+  "effects_off|20|click 20 30; move 160 30|16 16 32 32"
+  "confirm_box|20|click|376 256 64 64"
+  "results|20|click 232 288; move 600 300|46 400 546 48"
+  "ranking|20|click 450 420; move 600 300|46 10 546 106"
+  "title_again|20|click 300 420; move 600 450|185 324 250 48"
+)
+field() {
+  local IFS='|' parts
+  read -ra parts <<<"$1"
+  echo "${parts[$2]:-}"
+}
+region_of() {
+  local stage
+  for stage in "${stages[@]}"; do [[ $(field "$stage" 0) == "$1" ]] && field "$stage" 3; done
+}
+
+# The steps of a stage, one a line.
+steps_of() {
+  local IFS=';' steps step
+  read -ra steps <<<"$1"
+  for step in "${steps[@]}"; do
+    step=${step#"${step%%[! ]*}"}
+    [[ -n $step ]] && echo "$step"
+  done
+}
+
+# Sets `percent` to the share of the pixels of region "x y w h" that differ between two
+# pictures of the frame.
+differing_percent() {
+  local x y w h count
+  read -r x y w h <<<"$3"
+  count=$(compare -metric AE -fuzz "$match_fuzz" "$1[${w}x${h}+${x}+${y}]" \
+    "$2[${w}x${h}+${x}+${y}]" null: 2>&1)
+  (($? <= 1)) || fail "compare failed on $1 and $2: $count"
+  percent=$(awk -v n="$count" -v area=$((w * h)) 'BEGIN { printf "%d", n * 100 / area }')
+}
+
+# --- The simulator's pictures ----------------------------------------------------------------
+
+sim_step() {
+  local word rest
+  read -r word rest <<<"$1"
+  case $word in
+    move) echo "mouse move $rest" ;;
+    click) [[ -n $rest ]] && echo "mouse move $rest"; echo "mouse click" ;;
+    type) echo "type $rest" ;;
+    key) echo "key press $rest" ;;
+    sim) echo "$rest" ;;
+  esac
+}
+
+for stage in "${stages[@]}"; do
+  while read -r step; do sim_step "$step"; done < <(steps_of "$(field "$stage" 2)")
+  echo "frames $(field "$stage" 1)"
+  echo "shot $(field "$stage" 0).png"
+done >"$out/reference/screens.sim"
+(cd "$out/reference" && "$sim" --seed 1 --data "$data" --workdir work screens.sim) \
+  >"$out/reference/sim.log" 2>&1 ||
+  fail "the simulator could not take its pictures: $(cat "$out/reference/sim.log")"
+
+# Each region must tell its screen from the one before; otherwise its wait would be met at
+# once and prove nothing.
+previous=
+for stage in "${stages[@]}"; do
+  name=$(field "$stage" 0) region=$(field "$stage" 3)
+  if [[ -n $previous ]]; then
+    differing_percent "$out/reference/$previous.png" "$out/reference/$name.png" "$region"
+    ((percent >= distinct_percent)) ||
+      fail "the region ($region) of the $name differs from the $previous in only" \
+        "$percent % of its pixels: it cannot tell the two screens apart"
+  fi
+  previous=$name
+done
+
+# --- The display and the game ----------------------------------------------------------------
+
+Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$out/display" \
+  >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+deadline=$((SECONDS + wait_limit))
+until [[ -s $out/display ]]; do
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
+  ((SECONDS < deadline)) || fail "Xvfb gave no display within $wait_limit s"
+  sleep 0.1
+done
+export DISPLAY=:$(head -n1 "$out/display")
+
+(cd "$out/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game_binary") \
+  >"$out/game.out" 2>"$out/game.err" &
+game_pid=$!
+game_running() { kill -0 "$game_pid" 2>/dev/null; }
+game_gone() { fail "the game ended before the $1 (standard error: $(cat "$out/game.err"))"; }
+
+deadline=$((SECONDS + wait_limit))
+until window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n1) &&
+  [[ -n $window ]]; do
+  game_running || game_gone "window opened"
+  ((SECONDS < deadline)) || fail "no window named Quillomar showed within $wait_limit s"
+  sleep 0.1
+done
+xdotool windowfocus --sync "$window" || fail "the window did not take the keyboard focus"
+
+# Where the frame lies on the screen: the window's place, and in it the frame scaled to fit
+# between black bars.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+read -r frame_x frame_y frame_w frame_h scale < <(awk -v x="$X" -v y="$Y" -v w="$WIDTH" \
+  -v h="$HEIGHT" 'BEGIN { s = w / 640 < h / 480 ? w / 640 : h / 480
+    fw = int(640 * s + 0.5); fh = int(480 * s + 0.5)
+    print x + int((w - fw) / 2), y + int((h - fh) / 2), fw, fh, s }')
+echo "the window is ${WIDTH}x${HEIGHT} at ($X, $Y), the frame in it ${frame_w}x${frame_h}" \
+  "at ($frame_x, $frame_y)"
+
+to_screen() {
+  awk -v x="$1" -v y="$2" -v fx="$frame_x" -v fy="$frame_y" -v s="$scale" \
+    'BEGIN { print fx + int((x + 0.5) * s), fy + int((y + 0.5) * s) }'
+}
+
+# The root window's picture, cut to the frame and brought to 640 x 480.
+screenshot() {
+  import -window root png:- 2>>"$out/import.log" |
+    convert png:- -crop "${frame_w}x${frame_h}+${frame_x}+${frame_y}" +repage \
+      -sample '640x480!' "$1" || fail "no screenshot could be taken (see $out/import.log)"
+}
+
+real_step() {
+  local word rest
+  read -r word rest <<<"$1"
+  case $word in
+    move) xdotool mousemove --sync $(to_screen $rest) ;;
+    click)
+      [[ -n $rest ]] && xdotool mousemove --sync $(to_screen $rest)
+      xdotool click 1
+      ;;
+    type) xdotool type --delay 40 "$rest" ;;
+    key) rest=${rest,,} && xdotool key "${rest^}" ;; # RETURN is X's Return
+  esac
+}
+
+# Polls until the stage's region looks like the simulator's picture of it, keeping the
+# screenshot that did; fails if the OTHER stage shows first.
+# Usage: wait_for NAME SHOT [OTHER]
+wait_for() {
+  local name=$1 shot=$2 other=${3:-} region missed deadline=$((SECONDS + wait_limit))
+  region=$(region_of "$name")
+  while ((SECONDS < deadline)); do
+    game_running || game_gone "$name"
+    screenshot "$shot"
+    differing_percent "$shot" "$out/reference/$name.png" "$region"
+    ((percent <= match_percent)) && return
+    missed=$percent
+    if [[ -n $other ]]; then
+      differing_percent "$shot" "$out/reference/$other.png" "$(region_of "$other")"
+      ((percent <= match_percent)) && fail "the stage '$other' showed before '$name' was seen"
+    fi
+    sleep "$poll_interval"
+  done
+  fail "the stage '$name' did not show within $wait_limit s: in the last screenshot, $shot, the" \
+    "region ($region) differs from $out/reference/$name.png in $missed % of its pixels"
+}
+
+# --- The play --------------------------------------------------------------------------------
+
+shots=()
+next_shot() { shot=$out/shots/$(printf %02d $((${#shots[@]} + 1)))-$1.png && shots+=("$shot"); }
+
+for stage in "${stages[@]}"; do
+  name=$(field "$stage" 0)
+  while read -r step; do real_step "$step"; done < <(steps_of "$(field "$stage" 2)")
+  next_shot "$name"
+  if [[ $name == intro ]]; then
+    wait_for intro "$shot" title # the intro cannot be missed: it runs for 230 frames
+  else
+    wait_for "$name" "$shot"
+  fi
+  if [[ $name == flight ]]; then
+    # Thrust and fire throughout; turn left until the ship at the centre has left its launch
+    # heading, then right for a second, then brake for a second.
+    xdotool keydown Up keydown Control_L keydown Left
+    next_shot turned
+    deadline=$((SECONDS + wait_limit))
+    while screenshot "$shot" && differing_percent "$shot" "$out/reference/flight.png" \
+      "288 208 64 64" && ((percent <= match_percent)); do
+      ((SECONDS < deadline)) || fail "the ship did not turn within $wait_limit s"
+      sleep "$poll_interval"
+    done
+    xdotool keyup Left keydown Right
+    sleep 1
+    xdotool keyup Right keyup Up keydown Down
+    sleep 1
+    xdotool keyup Down keyup Control_L
+    next_shot flown
+    screenshot "$shot"
+  fi
+done
+
+real_step "click 300 348" # the title's quit
+deadline=$((SECONDS + wait_limit))
+while game_running; do
+  ((SECONDS < deadline)) || fail "the game did not close within $wait_limit s of the quit button"
+  sleep 0.1
+done
+wait "$game_pid"
+status=$?
+game_pid=
+((status == 0)) || fail "the game exited with $status (standard error: $(cat "$out/game.err"))"
+[[ -s $out/game.err ]] && fail "the game wrote to standard error: $(cat "$out/game.err")"
+
+# --- What the screens showed and the files hold ------------------------------------------------
+
+for shot in "${shots[@]}"; do
+  lit=$(convert "$shot" -colorspace gray -threshold 5% -format '%[fx:mean * 100]' info:)
+  awk -v lit="$lit" -v least="$lit_percent" 'BEGIN { exit !(lit >= least) }' ||
+    fail "$shot is blank: only $lit % of its pixels are lit"
+done
+# Every two differ, but for the title, which is shown twice.
+for ((i = 0; i < ${#shots[@]}; i++)); do
+  for ((j = i + 1; j < ${#shots[@]}; j++)); do
+    [[ ${shots[i]} == *-title.png && ${shots[j]} == *-title_again.png ]] && continue
+    count=$(compare -metric AE -fuzz "$match_fuzz" "${shots[i]}" "${shots[j]}" null: 2>&1)
+    awk -v n="$count" -v least="$changed_percent" 'BEGIN { exit !(n * 100 / 307200 >= least) }' ||
+      fail "${shots[i]} and ${shots[j]} show the same picture"
+  done
+done
+
+# Music on, sound effects off, the name typed.
+expected_config='01 00 03 5a 65 64 00 00 00 00 00 00 00 00 00'
+actual_config=$(echo $(od -An -tx1 -v "$out/game/config.ini" 2>/dev/null))
+[[ $actual_config == "$expected_config" ]] ||
+  fail "config.ini holds '$actual_config' instead of '$expected_config'"
+
+# The surrender entered the score at the top of mission 2's table under the typed name, whose
+# three letters overwrite the start of the old name there; the old places moved one down.
+score=$(od -An -t d4 -j 220 -N 4 "$out/game/hiscore.dat" | tr -d ' ')
+[[ $score =~ ^[0-9]+$ ]] && ((score % 100 == 0)) ||
+  fail "hiscore.dat holds '$score' as mission 2's best score, not one a flight can earn"
+expected_entries=("${seed_entries[@]:0:11}" "$(entry_hex "$score" Zedquibelton 3)"
+  "${seed_entries[@]:11:10}" "${seed_entries[@]:22:11}")
+expected_hiscores=$(echo ${expected_entries[*]})
+actual_hiscores=$(echo $(od -An -tx1 -v "$out/game/hiscore.dat"))
+[[ $actual_hiscores == "$expected_hiscores" ]] ||
+  fail "hiscore.dat holds:
+$actual_hiscores
+instead of:
+$expected_hiscores"
+echo "played from the intro to the quit button; the flight scored $score"
