@@ -1,10 +1,14 @@
 # Sourced by the sanitizer, soak and fuzz scripts: the options every sanitized program runs
-# with, and the configuration of their builds. Leak detection stays on; the
-# suppressions skip only blocks that libraries keep to the end (fontconfig's caches, glibc's
-# locale path).
+# with, and the configuration of their builds. Leak detection stays on; the suppressions skip
+# only blocks that libraries keep to the end (fontconfig's caches, glibc's locale path,
+# libdbus's connection).
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The real window of the end-to-end test is drawn without OpenGL: Mesa's driver keeps blocks
+# of its own to the end and is unloaded before LeakSanitizer looks, so no suppression could
+# name them. SDL's software renderer shows the same frame.
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 asan_options=(detect_leaks=1 strict_string_checks=1 detect_stack_use_after_return=1
               check_initialization_order=1 strict_init_order=1)
 ASAN_OPTIONS=$(IFS=:; echo "${asan_options[*]}")
