@@ -89,10 +89,11 @@ void DrawIntroCanvas(World& world, Surface& menu) {
     DrawGreyFrame(frame, canvas);
     ReleaseCanvas(canvas);
   }
-  const int32_t step = frame - kMorphStart;
+  // Wide enough for a frame count that has run past its largest value to a negative one.
+  const int64_t step = int64_t{frame} - kMorphStart;
   if (step < kMorphFrames) {
     FillSurface(menu, 0);
-    if (step >= 0) MorphEmblems(world, step);
+    if (step >= 0) MorphEmblems(world, static_cast<int>(step));
     Canvas& canvas = SurfaceCanvas(menu);
     DrawEmblems(world, canvas);
     ReleaseCanvas(canvas);

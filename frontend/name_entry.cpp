@@ -20,31 +20,21 @@ constexpr Rgb kSelectedTextColour{255, 255, 255};
 constexpr int kCaretWidth = 2;
 constexpr int kBlinkFrames = 16;  // about half a second on, half off
 
-// The canvas has no measure of text: a text's width is where its filled cell ends, drawn
-// on a scratch surface. Runs in the key handlers only, never in a frame.
-int TextWidth(std::string_view cp1252) {
-  if (cp1252.empty()) return 0;
-  Surface scratch(kScreenWidth, 48);
-  Canvas& canvas = SurfaceCanvas(scratch);
-  canvas.SetFontSize(kFontPoints);
-  canvas.SetFontBold(true);
-  canvas.SetFontColour({255, 255, 255});
-  canvas.SetBrushColour({255, 255, 255});
-  canvas.SetBrushSolid(true);
-  canvas.TextOut(0, 0, cp1252);
-  ReleaseCanvas(canvas);
-  const uint16_t* row = scratch.row(0);
-  return static_cast<int>(std::find(row, row + scratch.width(), 0) - row);
-}
-
 // The caret is never past the end, whatever was stored.
 int CaretOf(const TNameBox& box) { return std::min<int>(box.Caret, box.Text.view().size()); }
 
-// After every change: where the caret and the end of the text lie, in pixels.
-void Measure(TNameBox& box) {
+// After every change: where the caret and the end of the text lie, in pixels, measured in
+// the font the box is drawn in.
+void Measure(TNameBox& box, Display& display) {
+  Canvas& canvas = SurfaceCanvas(display.BackBuffer);
+  const CanvasSettings saved = canvas.settings();
+  canvas.SetFontSize(kFontPoints);
+  canvas.SetFontBold(true);
   const std::string_view text = box.Text.view();
-  box.CaretX = static_cast<int16_t>(TextWidth(text.substr(0, CaretOf(box))));
-  box.TextWidth = static_cast<int16_t>(TextWidth(text));
+  box.CaretX = static_cast<int16_t>(canvas.TextWidth(text.substr(0, CaretOf(box))));
+  box.TextWidth = static_cast<int16_t>(canvas.TextWidth(text));
+  canvas.settings() = saved;
+  ReleaseCanvas(canvas);
 }
 
 void SetText(TNameBox& box, std::string_view text, int caret) {
@@ -83,7 +73,7 @@ void OpenNameBox(World& world, Services& services) {
   box.Visible = 1;
   SetText(box, world.PlayerName.view(), world.PlayerName.view().size());
   box.Selected = 1;
-  Measure(box);
+  Measure(box, services.display);
   services.platform.StartTextInput();
   services.platform.ConfineCursor(kBox.Left, kBox.Top, kBox.Right, kBox.Bottom);
 }
@@ -134,10 +124,10 @@ void NameBoxKey(World& world, Services& services, int virtual_key) {
     case vk::kEnd: MoveCaret(box, end); break;
     default: return;
   }
-  Measure(box);
+  Measure(box, services.display);
 }
 
-void NameBoxText(World& world, Services&, std::string_view utf8) {
+void NameBoxText(World& world, Services& services, std::string_view utf8) {
   TNameBox& box = world.NameBox;
   if (!box.Visible) return;
   std::string text(box.Text.view());
@@ -157,7 +147,7 @@ void NameBoxText(World& world, Services&, std::string_view utf8) {
   }
   if (!changed) return;
   SetText(box, text, caret);
-  Measure(box);
+  Measure(box, services.display);
 }
 
 }  // namespace qlm

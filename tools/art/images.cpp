@@ -1,6 +1,5 @@
 #include "tools/art/images.h"
 
-#include <algorithm>
 #include <array>
 
 #include "display/picture_table.h"
@@ -11,7 +10,7 @@ namespace {
 using Drawing = void (*)(cairo_t* cr);
 
 // One drawing for each picture of kPictures, row by row as the table lists them.
-constexpr std::array<Drawing, std::size(kPictures)> kDrawings = {
+constexpr Drawing kDrawings[] = {
     DrawShipSprites,       DrawStars,             DrawShipPictures,
     DrawShieldGauges,      DrawGodmodeOrb,        DrawSparks,
     DrawFirstAidAndTurbo,  DrawStation,           DrawSmoke,
@@ -24,8 +23,10 @@ constexpr std::array<Drawing, std::size(kPictures)> kDrawings = {
     DrawRatingBars,        DrawTitle,             DrawStudioCard,
     DrawIntroLightning,    DrawRankingTable,      DrawResultsBanner,
 };
-static_assert(std::ranges::none_of(kDrawings, [](Drawing d) { return d == nullptr; }),
-              "a picture of the table without its drawing");
+// A drawing left out would make the count fall short. (Comparing function pointers with
+// null in a constant expression is refused by GCC under -fsanitize=null.)
+static_assert(std::size(kDrawings) == std::size(kPictures),
+              "one drawing for each picture of the table");
 
 constexpr std::array<ImageRecipe, std::size(kPictures)> Recipes() {
   std::array<ImageRecipe, std::size(kPictures)> recipes{};

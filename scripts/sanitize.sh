@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The test suite under the sanitizers; any finding fails the run.
+#   asan: AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/: the whole suite,
+#         then the soak of 100000 frames (scripts/soak.sh);
+#   tsan: ThreadSanitizer in build-tsan/: the sound tests, where the game and the sound
+#         card's thread meet.
+# Usage: scripts/sanitize.sh [asan] [tsan]   (both when none is named)
+set -euo pipefail
+source "$(dirname "$0")/sanitizer-env.sh"
+parts=("$@")
+((${#parts[@]})) || parts=(asan tsan)
+for part in "${parts[@]}"; do
+  case $part in
+    asan)
+      configure_asan
+      cmake --build "$root/build-asan" -j"$jobs"
+      (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs")
+      "$root/scripts/soak.sh" 100000
+      ;;
+    tsan)
+      cmake -S "$root" -B "$root/build-tsan" "${sanitized_build[@]}" -DQLM_TSAN=ON >/dev/null
+      cmake --build "$root/build-tsan" -j"$jobs" --target test_sound
+      (cd "$root/build-tsan" && QLM_DATA_DIR="$root/build-tsan/data" ./test_sound)
+      ;;
+    *)
+      echo "usage: scripts/sanitize.sh [asan] [tsan]" >&2
+      exit 2
+      ;;
+  esac
+done
