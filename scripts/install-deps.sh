@@ -15,6 +15,8 @@ packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
+  xvfb xdotool imagemagick
+  clang libclang-rt-dev
 )
 # How to tell on another system that what a package brings is there: a pkg-config module, a
 # command, or a font family. A package without an entry is only named.
@@ -26,6 +28,8 @@ declare -A elsewhere=(
   [libgtest-dev]=pkg-config:gtest [libgmock-dev]=pkg-config:gmock
   [libbenchmark-dev]=pkg-config:benchmark
   [desktop-file-utils]=command:desktop-file-validate [appstream]=command:appstreamcli
+  [xvfb]=command:Xvfb [xdotool]=command:xdotool [imagemagick]=command:import
+  [clang]=command:clang++
 )
 
 case ${1:-} in
