@@ -15,9 +15,10 @@ packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
-  xvfb xdotool imagemagick
-  clang libclang-rt-dev
 )
+# The real window's test and the fuzzers: installed here too, but elsewhere only named when
+# missing, since those parts of ./test.sh skip themselves, saying why, without them.
+optional_packages=(xvfb xdotool imagemagick clang libclang-rt-dev)
 # How to tell on another system that what a package brings is there: a pkg-config module, a
 # command, or a font family. A package without an entry is only named.
 declare -A elsewhere=(
@@ -29,7 +30,7 @@ declare -A elsewhere=(
   [libbenchmark-dev]=pkg-config:benchmark
   [desktop-file-utils]=command:desktop-file-validate [appstream]=command:appstreamcli
   [xvfb]=command:Xvfb [xdotool]=command:xdotool [imagemagick]=command:import
-  [clang]=command:clang++
+  [clang]=command:clang++ [libclang-rt-dev]=command:clang++
 )
 
 case ${1:-} in
@@ -50,6 +51,14 @@ present_elsewhere() {
 }
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+  if [[ ${1:-} != --play ]]; then
+    left_out=()
+    for p in "${optional_packages[@]}"; do
+      present_elsewhere "$p" || left_out+=("$p")
+    done
+    ((${#left_out[@]} == 0)) ||
+      echo "not found, so the tests that need them are skipped: ${left_out[*]}" >&2
+  fi
   missing=() unchecked=()
   for p in "${packages[@]}"; do
     status=0
@@ -64,6 +73,7 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
   exit 1
 fi
 
+[[ ${1:-} == --play ]] || packages+=("${optional_packages[@]}")
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

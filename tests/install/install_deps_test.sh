@@ -14,7 +14,7 @@ fail() {
 
 # A PATH of stand-ins: every command the script looks for, and a pkg-config that knows every
 # module but those in $QLM_NO_MODULES.
-for command in c++ cmake desktop-file-validate appstreamcli; do
+for command in c++ cmake desktop-file-validate appstreamcli Xvfb xdotool import clang++; do
   printf '#!/bin/sh\n' >"$bin/$command"
 done
 cat >"$bin/pkg-config" <<'STUB'
@@ -34,6 +34,10 @@ errors=$(run 2>&1) || fail "stopped although everything was found: $errors"
 if errors=$(QLM_NO_MODULES="sdl2 gtest" run 2>&1); then fail "went on without SDL2"; fi
 [[ $errors == *"not found: libsdl2-dev libgtest-dev"* ]] || fail "the missing ones: $errors"
 [[ $errors == *"build-essential cmake"* ]] || fail "the packages are not named: $errors"
+
+# Without the window test's tools and clang the suite still runs: those parts skip themselves.
+errors=$(rm "$bin/Xvfb" "$bin/clang++" && run 2>&1) || fail "stopped for want of Xvfb or clang: $errors"
+[[ $errors == *"skipped: xvfb clang libclang-rt-dev"* ]] || fail "not named as left out: $errors"
 
 # Playing needs no GoogleTest.
 QLM_NO_MODULES=gtest run --play || fail "--play stopped for want of GoogleTest"
