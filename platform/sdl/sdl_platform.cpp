@@ -104,9 +104,15 @@ SdlPlatform::~SdlPlatform() {
 
 bool SdlPlatform::OpenWindow(std::string& error) {
   State& s = *state_;
+  // Made for OpenGL from the start, or the OpenGL renderer closes the window and opens it again
+  // (25 ms of a start). Where there is no OpenGL, a plain window for the software renderer.
+  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE;
   s.window = SDL_CreateWindow("Quillomar", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                              kScreenWidth, kScreenHeight,
-                              SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+                              kScreenWidth, kScreenHeight, flags | SDL_WINDOW_OPENGL);
+  if (!s.window) {
+    s.window = SDL_CreateWindow("Quillomar", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                kScreenWidth, kScreenHeight, flags);
+  }
   if (s.window) {
     s.renderer = SDL_CreateRenderer(s.window, -1,
                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
