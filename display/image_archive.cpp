@@ -3,9 +3,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "base/archive_file.h"
 #include "base/error.h"
@@ -18,6 +22,8 @@ namespace {
 
 // Larger pictures than any the game has are taken for damage, before memory is spent on them.
 constexpr uint32_t kMaxSide = 4096;
+// Past four, more threads to decode with win no more time.
+constexpr std::size_t kMaxDecoders = 4;
 
 struct PngReader {
   std::span<const uint8_t> bytes;
@@ -94,21 +100,52 @@ void CheckHoldsEveryPicture(const std::vector<ArchiveImage>& images, std::string
       throw GameError(std::string(file_name) + ": no " + Quoted(kPictures[i].name));
 }
 
+// Decoding the pictures is most of a start, and each stands alone: they are decoded side by
+// side, and the first damaged one in the archive's order is the one reported.
+void DecodeAll(const std::vector<ArchiveEntry>& entries, std::vector<ArchiveImage>& images,
+               std::string_view file_name) {
+  std::vector<std::exception_ptr> failures(entries.size());
+  std::atomic<std::size_t> next = 0;
+  auto decode = [&] {
+    for (std::size_t i; (i = next++) < entries.size();) {
+      try {
+        images[i].picture = DecodePng(entries[i].payload);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    }
+  };
+  const std::size_t decoders =
+      std::min<std::size_t>({std::thread::hardware_concurrency(), kMaxDecoders, entries.size()});
+  std::vector<std::jthread> threads;
+  try {
+    while (threads.size() + 1 < decoders) threads.emplace_back(decode);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones there are do the work.
+  }
+  decode();
+  threads.clear();  // joins them
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!failures[i]) continue;
+    try {
+      std::rethrow_exception(failures[i]);
+    } catch (const GameError& error) {
+      throw GameError(std::string(file_name) + ": " + Quoted(images[i].name) + ": " + error.what());
+    }
+  }
+}
+
 }  // namespace
 
 void ImageArchive::Load(std::span<const uint8_t> bytes, std::string_view file_name) {
-  std::vector<ArchiveImage> images;
-  for (ArchiveEntry& entry : ReadArchive(bytes, kImageArchiveLayout, file_name)) {
-    ArchiveImage& image = images.emplace_back();
-    image.name = std::move(entry.name);
-    image.transparent = entry.attributes[0] != 0;
-    image.transparent_colour = ReadU32(entry.attributes.data() + 1);
-    try {
-      image.picture = DecodePng(entry.payload);
-    } catch (const GameError& error) {
-      throw GameError(std::string(file_name) + ": " + Quoted(image.name) + ": " + error.what());
-    }
+  const std::vector<ArchiveEntry> entries = ReadArchive(bytes, kImageArchiveLayout, file_name);
+  std::vector<ArchiveImage> images(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    images[i].name = entries[i].name;
+    images[i].transparent = entries[i].attributes[0] != 0;
+    images[i].transparent_colour = ReadU32(entries[i].attributes.data() + 1);
   }
+  DecodeAll(entries, images, file_name);
   CheckHoldsEveryPicture(images, file_name);
   file_name_ = file_name;
   images_ = std::move(images);

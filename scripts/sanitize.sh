@@ -3,7 +3,7 @@
 #   asan: AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/: the whole suite,
 #         then the soak of 100000 frames (scripts/soak.sh);
 #   tsan: ThreadSanitizer in build-tsan/: the sound tests, where the game and the sound
-#         card's thread meet.
+#         card's thread meet, and the display tests, whose pictures are decoded side by side.
 # Usage: scripts/sanitize.sh [asan] [tsan]   (both when none is named)
 set -euo pipefail
 source "$(dirname "$0")/sanitizer-env.sh"
@@ -19,8 +19,9 @@ for part in "${parts[@]}"; do
       ;;
     tsan)
       cmake -S "$root" -B "$root/build-tsan" "${sanitized_build[@]}" -DQLM_TSAN=ON >/dev/null
-      cmake --build "$root/build-tsan" -j"$jobs" --target test_sound
-      (cd "$root/build-tsan" && QLM_DATA_DIR="$root/build-tsan/data" ./test_sound)
+      cmake --build "$root/build-tsan" -j"$jobs" --target test_sound test_display
+      (cd "$root/build-tsan" && export QLM_DATA_DIR="$root/build-tsan/data" &&
+        ./test_sound && ./test_display)
       ;;
     *)
       echo "usage: scripts/sanitize.sh [asan] [tsan]" >&2

@@ -1,4 +1,7 @@
 // Quillomar: opens the screen, creates the game and runs the frame loop until it closes.
+#include <SDL.h>
+
+#include <future>
 #include <iostream>
 #include <string>
 
@@ -17,8 +20,17 @@ int main() {
   // Every failure before the first frame (a missing or repacked archive) is one line and
   // exit 1; the settings are left as they were.
   try {
-    game.Create();
-    if (!platform->OpenWindow(error)) {
+    // The data loads while the window opens, each about half of a start. Of SDL, the loading
+    // only opens the sound device; what SDL keeps for the loading's thread goes with it.
+    std::future<void> created = std::async(std::launch::async | std::launch::deferred, [&game] {
+      struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+      } thread_end;
+      game.Create();
+    });
+    const bool opened = platform->OpenWindow(error);
+    created.get();
+    if (!opened) {
       std::cerr << "quillomar: cannot open the window: " << error << "\n";
       return 1;
     }

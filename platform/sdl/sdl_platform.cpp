@@ -104,11 +104,15 @@ SdlPlatform::~SdlPlatform() {
 
 bool SdlPlatform::OpenWindow(std::string& error) {
   State& s = *state_;
-  // Made for OpenGL from the start, or the OpenGL renderer closes the window and opens it again
-  // (25 ms of a start). Where there is no OpenGL, a plain window for the software renderer.
+  // SDL's first choice, the OpenGL renderer, closes a window not made for OpenGL and opens it
+  // again (25 ms of a start), so the window is made for it, unless another renderer was asked
+  // for or there is no OpenGL.
+  const char* renderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE;
-  s.window = SDL_CreateWindow("Quillomar", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                              kScreenWidth, kScreenHeight, flags | SDL_WINDOW_OPENGL);
+  if (!renderer || SDL_strcasecmp(renderer, "opengl") == 0) {
+    s.window = SDL_CreateWindow("Quillomar", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                kScreenWidth, kScreenHeight, flags | SDL_WINDOW_OPENGL);
+  }
   if (!s.window) {
     s.window = SDL_CreateWindow("Quillomar", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                 kScreenWidth, kScreenHeight, flags);

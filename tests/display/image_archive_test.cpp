@@ -123,6 +123,17 @@ TEST(ImageArchive, EveryFailureNamesTheFileAndTheImage) {
   }
 }
 
+// The pictures are decoded side by side; of several damaged ones, the first is reported.
+TEST(ImageArchive, TheFirstDamagedPictureIsTheOneReported) {
+  std::vector<TestImage> images;
+  for (int i = 0; i < 16; ++i)
+    images.push_back({"fine" + std::to_string(i), OneColourPng(64, 64, 0x808080)});
+  images.push_back({"radar", {1, 2, 3}});
+  for (int i = 0; i < 16; ++i) images.push_back({"damaged" + std::to_string(i), {4, 5, 6}});
+  const std::string error = LoadError(GameImageArchive(images));
+  EXPECT_NE(error.find("\"radar\""), std::string::npos) << error;
+}
+
 TEST(ImageArchive, AFailedLoadKeepsWhatWasThere) {
   ImageArchive archive;
   archive.Load(TwoImages(), "pic.dxg");
