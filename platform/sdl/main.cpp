@@ -20,8 +20,9 @@ int main() {
   // Every failure before the first frame (a missing or repacked archive) is one line and
   // exit 1; the settings are left as they were.
   try {
-    // The data loads while the window opens, each about half of a start. Of SDL, the loading
-    // only opens the sound device; what SDL keeps for the loading's thread goes with it.
+    // The data loads while the window opens, each about half of a start. Of SDL the loading
+    // uses only the sound device and the clock, which the window leaves alone; what SDL keeps
+    // for the loading's thread goes with it.
     std::future<void> created = std::async(std::launch::async | std::launch::deferred, [&game] {
       struct ThreadEnd {
         ~ThreadEnd() { SDL_TLSCleanup(); }
