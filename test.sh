@@ -12,5 +12,5 @@ cmake --build build-test -j"$(nproc)"
 (cd build-test && ctest --output-on-failure -j"$(nproc)" "$@")
 # Arguments choose tests for a quick run (./test.sh -R Canvas): then the suite alone.
 (($#)) && exit 0
-scripts/sanitize.sh   # the suite and the soak under ASan and UBSan, the sound tests under TSan
+scripts/sanitize.sh   # the suite and the soak under ASan and UBSan; sound and display under TSan
 scripts/fuzz.sh 15    # each fuzzer for 15 s; skipped, saying so, without clang
