@@ -22,8 +22,8 @@ namespace {
 
 // Larger pictures than any the game has are taken for damage, before memory is spent on them.
 constexpr uint32_t kMaxSide = 4096;
-// Past four, more threads to decode with win no more time.
-constexpr std::size_t kMaxDecoders = 4;
+// Past eight, more threads win no more time: a few large pictures take most of it.
+constexpr std::size_t kMaxDecoders = 8;
 
 struct PngReader {
   std::span<const uint8_t> bytes;

@@ -107,16 +107,15 @@ bool SdlPlatform::OpenWindow(std::string& error) {
   // SDL's first choice, the OpenGL renderer, closes a window not made for OpenGL and opens it
   // again (25 ms of a start), so the window is made for it, unless another renderer was asked
   // for or there is no OpenGL.
+  const auto make_window = [](Uint32 flags) {
+    return SDL_CreateWindow("Quillomar", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            kScreenWidth, kScreenHeight,
+                            flags | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+  };
   const char* renderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE;
-  if (!renderer || SDL_strcasecmp(renderer, "opengl") == 0) {
-    s.window = SDL_CreateWindow("Quillomar", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                kScreenWidth, kScreenHeight, flags | SDL_WINDOW_OPENGL);
-  }
-  if (!s.window) {
-    s.window = SDL_CreateWindow("Quillomar", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                kScreenWidth, kScreenHeight, flags);
-  }
+  if (!renderer || SDL_strcasecmp(renderer, "opengl") == 0)
+    s.window = make_window(SDL_WINDOW_OPENGL);
+  if (!s.window) s.window = make_window(0);
   if (s.window) {
     s.renderer = SDL_CreateRenderer(s.window, -1,
                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
