@@ -64,7 +64,9 @@ void DrawConfirmBox(const World& world, Canvas& canvas) {
   if (box.Step == kFullyOpen) {
     canvas.SetFontSize(24);
     canvas.SetFontColour({102, 102, 255});
-    canvas.TextOut(box.TextX, 160, box.Prompt.view());
+    // Inside the box's wide line.
+    canvas.TextOutWithin(box.TextX, 160, box.CurRect.Right - canvas.settings().pen_width,
+                         box.Prompt.view());
   }
 }
 

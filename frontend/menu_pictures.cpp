@@ -18,12 +18,12 @@ void BlitKeyed(Display& display, int x, int y, const Surface& source, const TRec
   BlitFast(display.BackBuffer, x, y, source, rect, Copy::kKeyed);
 }
 
-void WriteText(Canvas& canvas, int x, int y, int size, Rgb colour, std::string_view cp1252) {
+void WriteText(Canvas& canvas, const TextPlace& place, Rgb colour, std::string_view cp1252) {
   canvas.SetFontBold(true);
-  canvas.SetFontSize(size);
+  canvas.SetFontSize(place.size);
   canvas.SetFontColour(colour);
   canvas.SetBrushSolid(false);  // no background box behind the letters
-  canvas.TextOut(x, y, cp1252);
+  canvas.TextOutWithin(place.x, place.y, place.right, cp1252);
 }
 
 void DrawShipPicture(const World& world, Display& display, const TRect& where) {

@@ -33,8 +33,17 @@ inline int Pulse(int32_t frame_count) { return Swing(frame_count, 20); }
 // An unclipped keyed copy to the back buffer: one that does not fit draws nothing.
 void BlitKeyed(Display& display, int x, int y, const Surface& source, const TRect& rect);
 
-// Bold text of the given size (points) and colour with its cell's top-left corner at (x, y).
-void WriteText(Canvas& canvas, int x, int y, int size, Rgb colour, std::string_view cp1252);
+// Where a text of the screens stands: its cell's top-left corner, its size in points, and
+// the column its room ends at, the screen's edge or the next text's place.
+struct TextPlace {
+  int x;
+  int y;
+  int size;
+  int right;
+};
+
+// Bold text in the colour at its place, set smaller when it would run past its room.
+void WriteText(Canvas& canvas, const TextPlace& place, Rgb colour, std::string_view cp1252);
 
 // The chosen ship type's presentation picture, stretched keyed into the rectangle.
 void DrawShipPicture(const World& world, Display& display, const TRect& where);

@@ -9,6 +9,7 @@
 #include "display/display.h"
 #include "display/draw.h"
 #include "frontend/menu_pictures.h"
+#include "platform/platform.h"
 #include "scenery/starfield.h"
 
 namespace qlm {
@@ -26,6 +27,14 @@ constexpr std::array<std::string_view, 2> kCreditLines = {
     "by the Quillomar team",
     "written in C++ with SDL2 and cairo",
 };
+
+constexpr TRect kCreditsFrame{80, 60, 560, 420};
+constexpr int kCreditsPen = 3;
+
+// The ship choice's texts: the ship's name ends before the hangar bay of its picture, the
+// player's name within the name row (where the name box lies over it).
+constexpr int kHangarLeft = 322;
+constexpr int kNameRowRight = 510;
 
 constexpr int kMenuLeft = 185;  // the main-menu and mission buttons' column
 constexpr int kMenuTop = 180;
@@ -83,7 +92,7 @@ void DrawMissionChoice(World& world, Services& services) {
   if (world.HoverItem >= 1 && world.HoverItem <= 3) {
     const int w = Pulse(world.FrameCount);
     Canvas& canvas = SurfaceCanvas(display.BackBuffer);
-    WriteText(canvas, 100, 400, 14, {0, uint8_t(255 - 15 * w), uint8_t(15 * w)},
+    WriteText(canvas, {100, 400, 14, kScreenWidth}, {0, uint8_t(255 - 15 * w), uint8_t(15 * w)},
               kMissionDescriptions[world.HoverItem - 1]);
     ReleaseCanvas(canvas);
   }
@@ -108,8 +117,8 @@ void DrawShipChoice(World& world, Services& services) {
 
   constexpr Rgb kNameColour{102, 102, 255};
   Canvas& canvas = SurfaceCanvas(display.BackBuffer);
-  WriteText(canvas, 130, 170, 24, kNameColour, ship.Name.view());
-  WriteText(canvas, 130, 100, 24, kNameColour, world.PlayerName.view());
+  WriteText(canvas, {130, 170, 24, kHangarLeft}, kNameColour, ship.Name.view());
+  WriteText(canvas, {130, 100, 24, kNameRowRight}, kNameColour, world.PlayerName.view());
   ReleaseCanvas(canvas);
 }
 
@@ -134,13 +143,16 @@ void DrawCredits(World& world, Services& services) {
   const int w = Pulse(world.FrameCount);
   Canvas& canvas = SurfaceCanvas(display.BackBuffer);
   canvas.SetPenColour({0, uint8_t(22 * w), uint8_t(22 * w)});
-  canvas.SetPenWidth(3);
+  canvas.SetPenWidth(kCreditsPen);
   canvas.SetBrushSolid(false);
-  canvas.Rectangle(80, 60, 560, 420);
-  WriteText(canvas, 128, 110, 24, {0, uint8_t(255 - 22 * w), uint8_t(22 * w)}, kGameTitle);
+  canvas.Rectangle(kCreditsFrame.Left, kCreditsFrame.Top, kCreditsFrame.Right, kCreditsFrame.Bottom);
+  // The texts keep inside the frame's line.
+  const int right = kCreditsFrame.Right - kCreditsPen;
+  WriteText(canvas, {128, 110, 24, right}, {0, uint8_t(255 - 22 * w), uint8_t(22 * w)},
+            kGameTitle);
   const Rgb line_colour{uint8_t(255 - 22 * w), 0, uint8_t(22 * w)};
-  WriteText(canvas, 210, 180, 14, line_colour, kCreditLines[0]);
-  WriteText(canvas, 160, 210, 14, line_colour, kCreditLines[1]);
+  WriteText(canvas, {210, 180, 14, right}, line_colour, kCreditLines[0]);
+  WriteText(canvas, {160, 210, 14, right}, line_colour, kCreditLines[1]);
   ReleaseCanvas(canvas);
 
   BlitKeyed(display, 192, 320, display.ButtonsSurface, kBackButton);

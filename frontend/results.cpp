@@ -9,6 +9,7 @@
 #include "display/image_archive.h"
 #include "frontend/menu_pictures.h"
 #include "frontend/results_text.h"
+#include "platform/platform.h"
 #include "scenery/digits.h"
 #include "scenery/starfield.h"
 
@@ -16,9 +17,13 @@ namespace qlm {
 namespace {
 
 constexpr int kPlaces = 10;  // entry 10 of a table is never shown
+constexpr int kValuesLeft = 430;  // the ranking's values, right of the names
 
 // Where the ranking's tab of mission 1..3 stands.
 constexpr std::array<TPoint, 3> kTabs = {{{46, 10}, {342, 10}, {195, 68}}};
+
+// The results' second column: the status beside the name, the values beside the labels.
+constexpr int kSecondColumn = 360;
 
 void DrawResultTexts(const World& world, Canvas& canvas) {
   // Taken once: the user's locale does not change while the game runs.
@@ -26,8 +31,8 @@ void DrawResultTexts(const World& world, Canvas& canvas) {
   const int w = Pulse(world.FrameCount);
   const Rgb colour{102, uint8_t(102 + 8 * w), uint8_t(255 - 16 * w)};
   const int32_t elapsed = MissionElapsedMs(world);
-  WriteText(canvas, 100, 170, 24, colour, world.PlayerName.view());
-  WriteText(canvas, 360, 170, 24, colour,
+  WriteText(canvas, {100, 170, 24, kSecondColumn}, colour, world.PlayerName.view());
+  WriteText(canvas, {kSecondColumn, 170, 24, kScreenWidth}, colour,
             world.MissionCompleted ? "mission completed" : "mission failed");
   constexpr std::array<std::string_view, 4> kLabels = {"time played:", "score", "kills",
                                                        "kills/min"};
@@ -35,8 +40,9 @@ void DrawResultTexts(const World& world, Canvas& canvas) {
                                             WholeNumberText(world.Kills),
                                             KillRateText(world.Kills, elapsed, separator.view())};
   for (int row = 0; row < 4; ++row) {
-    WriteText(canvas, 100, 250 + 30 * row, 14, colour, kLabels[row]);
-    WriteText(canvas, 360, 250 + 30 * row, 14, colour, values[row].view());
+    const int y = 250 + 30 * row;
+    WriteText(canvas, {100, y, 14, kSecondColumn}, colour, kLabels[row]);
+    WriteText(canvas, {kSecondColumn, y, 14, kScreenWidth}, colour, values[row].view());
   }
 }
 
@@ -61,8 +67,8 @@ void DrawTable(const World& world, Display& display, int mission) {
   const int w = Pulse(world.FrameCount);
   Canvas& canvas = SurfaceCanvas(display.BackBuffer);
   for (int r = 0; r < kPlaces; ++r)
-    WriteText(canvas, 170, 132 + 25 * r, 12, {0, uint8_t(255 - 15 * w), uint8_t(15 * w)},
-              table[r].Name.view());
+    WriteText(canvas, {170, 132 + 25 * r, 12, kValuesLeft},
+              {0, uint8_t(255 - 15 * w), uint8_t(15 * w)}, table[r].Name.view());
   canvas.SetPenColour({0, uint8_t(22 * w), uint8_t(22 * w)});
   canvas.SetPenWidth(2);
   canvas.SetBrushSolid(false);
@@ -70,7 +76,7 @@ void DrawTable(const World& world, Display& display, int mission) {
   ReleaseCanvas(canvas);
   for (int r = 0; r < kPlaces; ++r) {
     ComposeValue(display.DigiSurface, mission, table[r].Value);
-    BlitKeyed(display, 430, 136 + 25 * r, display.DigiSurface,
+    BlitKeyed(display, kValuesLeft, 136 + 25 * r, display.DigiSurface,
               XYWH(kWorkAreaLeft, kWorkAreaTop, 80, 16));
   }
 }
