@@ -12,7 +12,8 @@ namespace qlm {
 class Display;
 
 // Button 1 of the ship choice: the box shows PlayerName, all of it selected, so that
-// typing replaces it.
+// typing replaces it. On a box that is open already the click keeps what was typed and
+// puts the caret between the two characters nearest the mouse.
 void OpenNameBox(World& world, Services& services);
 // While the box is open: drawn on every screen, after the screen and before the icon strip
 // and the cursor.
