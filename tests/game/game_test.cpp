@@ -30,6 +30,16 @@ HeadlessOptions FoldersWith(std::initializer_list<std::string_view> data_files) 
   return options;
 }
 
+// The message with which the game's creation fails, or empty when it does not.
+std::string CreationFailure(Game& form) {
+  try {
+    form.Create();
+  } catch (const GameError& error) {
+    return error.what();
+  }
+  return "";
+}
+
 TEST(FrameLoop, TheFirstBuiltFrameHasFrameCountOne) {
   GameFixture game;
   EXPECT_EQ(game.world().GameState, kIntro);
@@ -150,12 +160,7 @@ TEST(StartUp, AMissingArchiveIsNamedAndTheSettingsAreNotOverwritten) {
   std::ofstream(config, std::ios::binary).write("\0\0\3Kim", 6);
   HeadlessPlatform platform(options);
   Game form(platform);
-  try {
-    form.Create();
-    FAIL() << "a missing pic.dxg must stop the start";
-  } catch (const GameError& error) {
-    EXPECT_NE(std::string(error.what()).find("pic.dxg"), std::string::npos);
-  }
+  EXPECT_NE(CreationFailure(form).find("pic.dxg"), std::string::npos);
   form.Close();
   std::ifstream in(config, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("\0\0\3Kim", 6));
@@ -183,16 +188,11 @@ TEST(StartUp, ADamagedPictureIsReportedAsDamaged) {
                static_cast<std::streamsize>(archive.size()));
     HeadlessPlatform platform(options);
     Game form(platform);
-    try {
-      form.Create();
-      ADD_FAILURE() << "a damaged picture must stop the start";
-    } catch (const GameError& error) {
-      const std::string message = error.what();
-      EXPECT_NE(message.find("pic.dxg: image \"" + pictures[5].name + "\": "), std::string::npos)
-          << message;
-      EXPECT_NE(message.find("damaged"), std::string::npos) << message;
-      EXPECT_EQ(message.find("memory"), std::string::npos) << message;
-    }
+    const std::string message = CreationFailure(form);
+    EXPECT_NE(message.find("pic.dxg: image \"" + pictures[5].name + "\": "), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("damaged"), std::string::npos) << message;
+    EXPECT_EQ(message.find("memory"), std::string::npos) << message;
   }
 }
 
