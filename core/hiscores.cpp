@@ -82,6 +82,14 @@ bool InsertHiscore(World& world, Platform& platform, int32_t value, std::string_
   table[place].Value = value;
   table[place].Name.Assign(name);  // the bytes behind a shorter name keep the old ones
 
+  // A file that is there but cannot be read may hold the player's own tables, which the game
+  // could not show: it is not replaced by the defaults with one entry.
+  if (const FileRead old = platform.ReadFile(kHiscoreFile);
+      old.status == FileRead::Status::kUnreadable) {
+    std::cerr << "quillomar: the high scores were not saved: " << old.error
+              << "; the file is left as it is\n";
+    return true;
+  }
   std::string error;
   if (!platform.WriteFile(kHiscoreFile, EncodeHiscores(world), error))
     std::cerr << "quillomar: the high scores were not saved: " << error << "\n";

@@ -25,7 +25,8 @@ int HiscoreTableOf(int32_t mission_mode);
 // read whole gives the defaults and one warning on stderr, and stays as it is.
 void LoadHiscores(World& world, Platform& platform);
 // Enters the value into the table of the current mission when it reaches the ten places,
-// and saves the file; a failed save is reported on stderr. True when the value entered.
+// and saves the file, unless the file is there but cannot be read; a save failed or left out
+// is reported on stderr. True when the value entered.
 bool InsertHiscore(World& world, Platform& platform, int32_t value, std::string_view name);
 
 void SetDefaultHiscores(World& world);

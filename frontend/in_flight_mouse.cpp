@@ -37,12 +37,14 @@ ClickResult AnswerYes(World& world, Services& services) {
 
 }  // namespace
 
+uint8_t IconAt(int x, int y) {
+  return y < kIconSize && x < 4 * kIconSize ? static_cast<uint8_t>(x / kIconSize + kSoundIcon) : 0;
+}
+
 void InFlightMouseMove(World& world, Services& services, int x, int y) {
   world.MouseMoveTicks = static_cast<int32_t>(services.platform.Ticks());
   world.StripOpen = y < kIconSize;
-  world.HoverItem = world.StripOpen && x < 4 * kIconSize
-                        ? static_cast<uint8_t>(x / kIconSize + kSoundIcon)
-                        : 0;
+  world.HoverItem = IconAt(x, y);
 }
 
 ClickResult InFlightMouseDown(World& world, Services& services) {

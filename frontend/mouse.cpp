@@ -71,6 +71,15 @@ void ClickCredits(World& world, Services& services) {
 
 }  // namespace
 
+void TakeHoverItemAnew(World& world) {
+  const auto [x, y] = world.MousePos;
+  if (world.GameState == kInFlight) {
+    world.HoverItem = world.StripOpen ? IconAt(x, y) : 0;
+  } else if (world.GameState != kIntro) {
+    world.HoverItem = ButtonAt(world.GameState, x, y);
+  }
+}
+
 void HandleMouseMove(World& world, Services& services, int x, int y) {
   world.MousePos = {x, y};
   const uint8_t old_item = world.HoverItem;
@@ -83,7 +92,6 @@ void HandleMouseMove(World& world, Services& services, int x, int y) {
 }
 
 ClickResult HandleMouseDown(World& world, Services& services) {
-  // Every screen acts on the number the last movement left, even one from the screen before.
   switch (world.GameState) {
     case kTitle: return ClickTitle(world, services);
     case kInFlight: return InFlightMouseDown(world, services);

@@ -11,7 +11,11 @@ namespace qlm {
 enum class ClickResult { kNone, kCloseGame };
 
 void HandleMouseMove(World& world, Services& services, int x, int y);
-// Any button acts the same, on the button the last movement left in HoverItem.
+// Any button acts the same, on the button in HoverItem.
 ClickResult HandleMouseDown(World& world, Services& services);
+// After every change of GameState: the button under the mouse on the new screen, so that a
+// click acts on what it is on, not on a number left from the screen before. Plays nothing,
+// since nothing new was pointed at.
+void TakeHoverItemAnew(World& world);
 
 }  // namespace qlm

@@ -37,9 +37,7 @@ void Game::Create() {
   world_.FrameBusy = 0;
 
   const FileRead pictures = platform_.ReadFile(kImageArchiveFile);
-  if (pictures.status == FileRead::Status::kMissing)
-    throw GameError(std::string(kImageArchiveFile) + ": file not found");
-  if (pictures.status == FileRead::Status::kUnreadable) throw GameError(pictures.error);
+  if (pictures.status != FileRead::Status::kOk) throw GameError(pictures.error);
   pictures_.Load(pictures.bytes, kImageArchiveFile);
 
   sound_.LoadArchive();
@@ -53,8 +51,7 @@ void Game::Create() {
 
   LoadHiscores(world_, platform_);
 
-  ReadSettings(world_, platform_);
-  settings_read_ = true;
+  settings_.Read(world_, platform_);
 
   StartupInit(world_, services_);
   FillShips(world_);
@@ -67,7 +64,8 @@ void Game::Show() {
 }
 
 template <class Step>
-void Game::Guarded(const char* what, Step step) {
+void Game::Handle(const char* what, Step step) {
+  const uint8_t screen = world_.GameState;
   try {
     step();
   } catch (const GameError& error) {
@@ -76,6 +74,8 @@ void Game::Guarded(const char* what, Step step) {
     std::cerr << "quillomar: " << what << " failed in frame " << world_.FrameCount << ": "
               << error.what() << "\n";
   }
+  if (world_.GameState != screen) TakeHoverItemAnew(world_);
+  settings_.SaveChanges(world_, platform_);
 }
 
 void Game::Tick() {
@@ -83,7 +83,7 @@ void Game::Tick() {
   world_.FrameBusy = 1;
   // FrameCount runs for the whole program; step it as unsigned so it can never overflow.
   world_.FrameCount = static_cast<int32_t>(static_cast<uint32_t>(world_.FrameCount) + 1u);
-  Guarded("a frame", [&] {
+  Handle("a frame", [&] {
     DrawScreen();
     CommonTail();
   });
@@ -130,34 +130,34 @@ void Game::CommonTail() {
 }
 
 void Game::KeyDown(int virtual_key) {
-  Guarded("a key", [&] {
+  Handle("a key", [&] {
     FormKeyDown(world_, virtual_key);
     NameBoxKey(world_, services_, virtual_key);  // the form sees every key first
   });
 }
 
 void Game::KeyUp(int virtual_key) {
-  Guarded("a key", [&] { FormKeyUp(world_, virtual_key); });
+  Handle("a key", [&] { FormKeyUp(world_, virtual_key); });
 }
 
 void Game::TextInput(std::string_view utf8) {
-  Guarded("typing", [&] { NameBoxText(world_, services_, utf8); });
+  Handle("typing", [&] { NameBoxText(world_, services_, utf8); });
 }
 
 void Game::MouseMove(int x, int y) {
-  Guarded("a mouse movement", [&] { HandleMouseMove(world_, services_, x, y); });
+  Handle("a mouse movement", [&] { HandleMouseMove(world_, services_, x, y); });
 }
 
 void Game::MouseDown() {
   bool close = false;
-  Guarded("a click", [&] { close = HandleMouseDown(world_, services_) == ClickResult::kCloseGame; });
+  Handle("a click", [&] { close = HandleMouseDown(world_, services_) == ClickResult::kCloseGame; });
   if (close) Close();
 }
 
 void Game::Close() {
   if (closed_) return;
   closed_ = true;
-  if (settings_read_) WriteSettings(world_, platform_);
+  settings_.Save(world_, platform_);
   platform_.Quit();
 }
 

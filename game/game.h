@@ -6,6 +6,7 @@
 #include "core/world.h"
 #include "display/display.h"
 #include "display/image_archive.h"
+#include "game/settings.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
 
@@ -46,9 +47,10 @@ class Game : public InputSink {
   Services& services() { return services_; }
 
  private:
-  // Runs one frame or handler; a GameError is reported and counted.
+  // Runs one frame or handler; a GameError is reported and counted. Then a new screen takes
+  // the button under the mouse, and changed settings are saved.
   template <class Step>
-  void Guarded(const char* what, Step step);
+  void Handle(const char* what, Step step);
   void DrawScreen();
   void CommonTail();
   void Finalize();
@@ -59,8 +61,8 @@ class Game : public InputSink {
   Display display_;
   Sound sound_;
   Services services_;
+  SettingsFile settings_;
   int failed_frames_ = 0;
-  bool settings_read_ = false;  // never overwrite the player's settings with defaults
   bool shown_ = false;
   bool closed_ = false;
 };

@@ -14,11 +14,9 @@ void StartupInit(World& world, Services& services) {
   world.MissionMode = 1;
   world.GameState = kIntro;
   world.Pickups.clear();
-  // Both switches follow the streams that came up; where a stream was not tried (no sound
-  // device, or no "sfx.dat"), the switch keeps what "config.ini" held.
-  const StreamsUp up = services.sound.SetUpStreams();
-  if (up.engine) world.SfxOn = *up.engine;
-  if (up.music) world.MusicOn = *up.music;
+  // The switches stay as "config.ini" holds them, the player's choice: a stream that does not
+  // come up is silent for this run, and what is saved is still that choice.
+  services.sound.SetUpStreams();
   PlaceBeamers(world);
   SetEmblemPoints(world);
   world.ConfirmBox.CurRect = {0, 0, 0, 0};

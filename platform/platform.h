@@ -42,7 +42,7 @@ struct FileRead {
   enum class Status { kOk, kMissing, kUnreadable };
   Status status = Status::kMissing;
   std::vector<uint8_t> bytes;
-  std::string error;  // why it could not be read, for kUnreadable
+  std::string error;  // unless kOk: one line, the file and why it could not be read
 };
 
 class Platform {

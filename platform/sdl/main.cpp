@@ -4,12 +4,20 @@
 #include <future>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/error.h"
 #include "game/game.h"
+#include "platform/sdl/command_line.h"
 #include "platform/sdl/sdl_platform.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (const qlm::CommandLine line = qlm::ReadCommandLine(args, std::cout, std::cerr);
+      line.exit_code)
+    return *line.exit_code;
+
   std::string error;
   auto platform = qlm::SdlPlatform::Create(error);
   if (!platform) {

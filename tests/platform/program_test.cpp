@@ -1,6 +1,7 @@
 // The real program, run as a player would start it: in a folder of its own, with the data
 // files beside it, under the dummy drivers unless a test says otherwise.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/archive_file.h"
@@ -33,8 +35,15 @@ void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
 
 struct ProgramRun {
   int exit_code = -1;  // 124 when it had to be stopped
-  std::string err;
+  std::string out, err;
 };
+
+std::string Text(const fs::path& path) {
+  const std::vector<uint8_t> bytes = ReadBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+constexpr const char* kDummyDrivers = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
 
 class Program : public ::testing::Test {
  protected:
@@ -44,14 +53,21 @@ class Program : public ::testing::Test {
       fs::copy_file(fs::path(testing::BuiltDataDir()) / name, dir_ / name);
   }
 
-  // `env` is a list of env(1) arguments: NAME=value to set, -u NAME to unset.
-  ProgramRun Run(const std::string& env) {
-    const std::string command = "cd '" + dir_.string() + "' && env " + env + " timeout 10 '" +
-                                kProgram + "' >/dev/null 2>stderr.txt";
+  // `env` is a list of env(1) arguments: NAME=value to set, -u NAME to unset. With
+  // `term_after` the game gets SIGTERM that long after it started, as a desktop ends it.
+  ProgramRun Run(const std::string& env, const std::string& args = "",
+                 const char* term_after = nullptr) {
+    const std::string program = "env " + env + " timeout -k 1 10 '" + kProgram + "' " + args +
+                                " >stdout.txt 2>stderr.txt";
+    const std::string command =
+        "cd '" + dir_.string() + "' && " +
+        (term_after ? program + " & sleep " + term_after + "; kill -TERM $!; wait $!" : program);
     const int status = std::system(command.c_str());
-    const std::vector<uint8_t> err = ReadBytes(dir_ / "stderr.txt");
+    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(dir_ / "stdout.txt"),
+                   Text(dir_ / "stderr.txt")};
+    fs::remove(dir_ / "stdout.txt");
     fs::remove(dir_ / "stderr.txt");
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {err.begin(), err.end()}};
+    return run;
   }
 
   const fs::path dir_ = testing::MakeTempDir();
@@ -67,7 +83,7 @@ TEST_F(Program, APictureMissingFromTheArchiveIsOneLineAndExitCodeOne) {
   const std::vector<uint8_t> settings = {0, 1, 3, 'K', 'i', 'm', 0, 0, 0, 0, 0, 0, 0, 0, 0};
   WriteBytes(dir_ / "config.ini", settings);
 
-  const ProgramRun run = Run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+  const ProgramRun run = Run(kDummyDrivers);
   EXPECT_EQ(run.exit_code, 1) << run.err;
   ASSERT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_TRUE(run.err.ends_with("\n")) << run.err;
@@ -87,6 +103,61 @@ TEST_F(Program, WithoutADisplayTheGameSaysSoAndStops) {
   EXPECT_TRUE(run.err.starts_with("quillomar: no display: ")) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_FALSE(fs::exists(dir_ / "config.ini"));
+}
+
+// The command line keeps the conventions: --help and --version answer and end, anything else
+// is one line and the usage on standard error, and exit code 2. None starts the game.
+TEST_F(Program, TheCommandLineAnswersHelpAndVersionAndRefusesTheRest) {
+  struct Case {
+    const char* args;
+    int exit_code;
+    const char* out_starts;
+    const char* err_starts;
+  };
+  const Case cases[] = {
+      {"--help", 0, "usage: quillomar [OPTION]...\n", ""},
+      {"--version", 0, "quillomar 1.0\n", ""},
+      {"-h", 0, "usage: quillomar [OPTION]...\n", ""},
+      {"--version --help", 0, "quillomar 1.0\n", ""},
+      {"--fullscreen", 2, "", "quillomar: unknown option \"--fullscreen\"\nusage: quillomar"},
+      {"mission3 --help", 2, "", "quillomar: unknown option \"mission3\"\nusage: quillomar"},
+      {"'-\x1b[31m'", 2, "", "quillomar: unknown option \"-\\x1b[31m\"\nusage: quillomar"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ProgramRun run = Run(kDummyDrivers, c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_TRUE(run.out.starts_with(c.out_starts)) << run.out;
+    EXPECT_TRUE(run.err.starts_with(c.err_starts)) << run.err;
+    EXPECT_EQ(c.exit_code == 0 ? run.err : run.out, "");
+    EXPECT_FALSE(fs::exists(dir_ / "config.ini")) << "the game was started";
+  }
+}
+
+// A FIFO in the place of a file is refused in one line instead of holding the start for ever:
+// the game starts without it, or for a picture archive stops, and SIGTERM ends it as always.
+// A settings file it could not read is left as it was.
+TEST_F(Program, AFifoInAFilesPlaceIsRefusedAndSigtermStillEndsTheGame) {
+  struct Case {
+    const char* name;
+    int exit_code;
+  };
+  for (const Case& c : {Case{"hiscore.dat", 0}, Case{"config.ini", 0}, Case{"sfx.dat", 0},
+                        Case{"pic.dxg", 1}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove(dir_ / c.name);
+    ASSERT_EQ(::mkfifo((dir_ / c.name).c_str(), 0644), 0);
+    const ProgramRun run = Run(kDummyDrivers, "", "2");
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(c.name), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_fifo(dir_ / c.name)) << "replaced";
+    fs::remove(dir_ / c.name);
+    if (c.name != std::string_view("config.ini") && c.name != std::string_view("hiscore.dat"))
+      fs::copy_file(fs::path(testing::BuiltDataDir()) / c.name, dir_ / c.name);
+    fs::remove(dir_ / "config.ini");
+  }
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ TEST(BuiltSoundDataTest, EveryWaveAndBothStreamsPlay) {
   HeadlessPlatform platform(options);
   Sound sound(platform);
   ASSERT_NO_THROW(sound.LoadArchive());
-  const StreamsUp up = sound.SetUpStreams();
-  EXPECT_EQ(up.engine, true);
-  EXPECT_EQ(up.music, true);
+  sound.SetUpStreams();
+  EXPECT_TRUE(sound.EngineStream().State());
+  EXPECT_TRUE(sound.MusicStream().State());
 
   std::vector<int16_t> out(2 * kAudioRate / 10);
   for (const char* name : {"intro", "laser", "beam", "treffer", "grind", "select", "click"}) {

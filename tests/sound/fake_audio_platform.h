@@ -71,6 +71,8 @@ class FakeAudioPlatform : public Platform {
     } else if (auto it = files.find(name); it != files.end()) {
       read.status = FileRead::Status::kOk;
       read.bytes = it->second;
+    } else {
+      read.error = std::string(name) + ": file not found";
     }
     return read;
   }
