@@ -17,7 +17,11 @@ run_sim_script "$sim" "$data" "$script" "$actual" "$actual_errors"
 status=$?
 accept="$sim --seed 1 --data $data --workdir \$(mktemp -d) $script"
 failed=0
-if ! diff -u "$expected" "$actual"; then
+if [[ ! -f $expected ]]; then
+  echo "$script has no $expected (to accept its output: $accept > $expected)" >&2
+  failed=1
+elif ! diff -u "$expected" "$actual"; then
+  failed=1
   if cmp -s <(without_frame_hashes "$expected") <(without_frame_hashes "$actual"); then
     echo "the pictures of $script changed, and nothing else of its output:" >&2
   else
@@ -29,7 +33,6 @@ if ! diff -u "$expected" "$actual"; then
     echo "once you have looked at every changed picture, record them anew:" \
          "bash $tests/pictures/record.sh $sim $data" >&2
   fi
-  failed=1
 fi
 if [[ -f $expected_errors ]]; then
   if ! diff -u "$expected_errors" "$actual_errors"; then

@@ -49,7 +49,7 @@ without_frame_hashes() {
 report_changed_pictures() {
   local sim=$1 data=$2 script=$3 expected=$4 actual=$5 tests
   tests=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  local -a want got steps
+  local -a want=() got=() steps=()
   mapfile -t want <"$expected"
   mapfile -t got <"$actual"
   mapfile -t steps < <(script_steps "$script")
