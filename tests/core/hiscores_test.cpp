@@ -141,6 +141,20 @@ TEST_F(HiscoreFile, AValueThatDoesNotEnterWritesNothing) {
   EXPECT_EQ(Get(), stored);
 }
 
+// A file longer than the record is read for its first 660 bytes and left whole while
+// nothing enters; an entry then writes the record alone.
+TEST_F(HiscoreFile, ALongerFileStaysAsItIsUntilAValueEnters) {
+  SetDefaultHiscores(world_);
+  Bytes stored = EncodeHiscores(world_);
+  stored.resize(kHiscoreFileSize + 100, 0xA5);
+  Put(stored);
+  EXPECT_EQ(Load(), "");
+  EXPECT_FALSE(Insert(1, 999));
+  EXPECT_EQ(Get(), stored);
+  EXPECT_TRUE(Insert(1, 1001));
+  EXPECT_EQ(Get(), EncodeHiscores(world_));
+}
+
 TEST_F(HiscoreFile, LoadingKeepsEveryByteAndCutsLongNames) {
   Bytes stored = EncodeHiscores(World{});
   for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<uint8_t>(i * 7);

@@ -55,6 +55,16 @@ TEST_F(TickerTest, GapsAtTheTopCloseOneLinePerFrame) {
   EXPECT_TRUE(w.Messages[5].Text.empty());
 }
 
+// With every line taken, a scroll moves the bottom line's text up and empties the bottom
+// line, text and all, so no text shows in two lines.
+TEST_F(TickerTest, AScrollEmptiesTheBottomLine) {
+  for (const char* text : {"1", "2", "3", "4", "5", "6"}) PostMessage(w, text);
+  w.Messages[0].Counter = 0;
+  Frame();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"2", "3", "4", "5", "6", ""}));
+  EXPECT_TRUE(w.Messages[5].Text.empty());
+}
+
 // A text posted into line 3 under an older one in line 0 stays there until the lines above
 // it have run out and closed up.
 TEST_F(TickerTest, ANewTextWaitsBelowOlderOnes) {
