@@ -49,12 +49,13 @@ fail() {
   exit 1
 }
 
-xvfb_pid= wm_pid= game_pid=
+xvfb_pid= wm_pid= game_pid= lock=
 cleanup() {
   [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
   [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
+  [[ -n $lock ]] && rm -f "$lock"
 }
 trap cleanup EXIT
 
@@ -175,13 +176,13 @@ done
 
 # --- The display and the game ----------------------------------------------------------------
 
-# Xvfb names the display it took once it listens; the display is taken as ready only when a
-# client has been served there by this Xvfb, with the screen it was asked for. Other X
-# servers starting beside it may claim the same number (one started with a number of its own
-# does not see one that chose its number); then this one ends or another answers, and it is
-# started anew.
+# Xvfb names the display it took once it listens, but unlike a server started with a number
+# of its own it writes no lock file for it; another X server started meanwhile with that number
+# then finds it free, takes over its socket and, when it ends, removes it: the game finds no
+# display. So the lock is written here, in Xvfb's format, before the display is used, and the
+# display is taken as ready only when this Xvfb answers a client with the screen asked for.
 start_display() {
-  local attempt size deadline
+  local attempt number size deadline
   for attempt in 1 2 3; do
     rm -f "$out/display"
     Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
@@ -192,10 +193,16 @@ start_display() {
       ((SECONDS < deadline)) || fail "Xvfb gave no display within $wait_limit s"
       sleep 0.1
     done
-    export DISPLAY=:$(head -n1 "$out/display")
-    size=$(xdotool getdisplaygeometry 2>>"$out/xvfb.log")
-    kill -0 "$xvfb_pid" 2>/dev/null && [[ $size == "$screen_width $screen_height" ]] && return
-    echo "Xvfb's display $DISPLAY did not answer as its own (attempt $attempt)" >>"$out/xvfb.log"
+    number=$(head -n1 "$out/display")
+    if [[ -n $number ]] && (set -o noclobber && printf '%10d\n' "$xvfb_pid" >"/tmp/.X$number-lock") 2>/dev/null; then
+      lock=/tmp/.X$number-lock
+      export DISPLAY=:$number
+      size=$(timeout 20 xdotool getdisplaygeometry 2>>"$out/xvfb.log")
+      kill -0 "$xvfb_pid" 2>/dev/null && [[ $size == "$screen_width $screen_height" ]] && return
+      rm -f "$lock"
+      lock=
+    fi
+    echo "Xvfb's display :$number was not its own (attempt $attempt)" >>"$out/xvfb.log"
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=
