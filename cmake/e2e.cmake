@@ -1,12 +1,18 @@
 # The real program played in a window: tests/e2e/play_in_a_window.sh starts it under Xvfb on
 # a 1280 x 720 screen and plays it with xdotool from the intro to the quit button: on a bare
 # X server and under a window manager, through the window surface, and once through SDL's
-# OpenGL renderer. Each is skipped, saying why, where Xvfb, xdotool, ImageMagick or openbox is
+# renderer. Each is skipped, saying why, where Xvfb, xdotool, ImageMagick or openbox is
 # missing. The screenshots stay in e2e/<test name>/.
+# Under the sanitizers SDL's software renderer stands for OpenGL: Mesa keeps blocks to the end
+# in a library unloaded before LeakSanitizer looks.
+set(QLM_E2E_RENDERER opengl)
+if(QLM_SANITIZE)
+  set(QLM_E2E_RENDERER software)
+endif()
 set(QLM_E2E_RUNS
   "play_in_a_window|"
   "play_in_a_window_managed|--wm"
-  "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=opengl")
+  "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=${QLM_E2E_RENDERER}")
 foreach(run ${QLM_E2E_RUNS})
   string(REPLACE "|" ";" fields "${run}")
   list(GET fields 0 name)
