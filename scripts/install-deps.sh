@@ -18,7 +18,7 @@ test_packages=(
 )
 # The real window's test and the fuzzers: installed here too, but elsewhere only named when
 # missing, since those parts of ./test.sh skip themselves, saying why, without them.
-optional_packages=(xvfb xdotool imagemagick clang libclang-rt-dev)
+optional_packages=(xvfb xdotool imagemagick openbox clang libclang-rt-dev)
 # How to tell on another system that what a package brings is there: a pkg-config module, a
 # command, or a font family. A package without an entry is only named.
 declare -A elsewhere=(
@@ -30,6 +30,7 @@ declare -A elsewhere=(
   [libbenchmark-dev]=pkg-config:benchmark
   [desktop-file-utils]=command:desktop-file-validate [appstream]=command:appstreamcli
   [xvfb]=command:Xvfb [xdotool]=command:xdotool [imagemagick]=command:import
+  [openbox]=command:openbox
   [clang]=command:clang++ [libclang-rt-dev]=command:clang++
 )
 
