@@ -93,11 +93,6 @@ FileRead FolderFiles::Read(std::string_view name) const {
   return result;
 }
 
-bool FolderFiles::Exists(std::string_view name) const {
-  const std::string path = PathOf(name);
-  struct stat info {};
-  return !path.empty() && ::stat(path.c_str(), &info) == 0;
-}
 
 bool FolderFiles::Write(std::string_view name, std::span<const uint8_t> bytes,
                         std::string& error) const {

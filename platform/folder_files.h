@@ -24,7 +24,6 @@ class FolderFiles {
   // hold the game; anything else, or a file above kMostFileBytes, is kUnreadable with one
   // line saying why.
   FileRead Read(std::string_view name) const;
-  bool Exists(std::string_view name) const;
   // Writes a temporary file beside the target, flushes it and renames it over the old one.
   bool Write(std::string_view name, std::span<const uint8_t> bytes, std::string& error) const;
 

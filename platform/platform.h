@@ -81,7 +81,6 @@ class Platform {
   // Files by bare name: the archives and wave files come from the data folder, the
   // settings and high scores from the working folder. Writes replace the file atomically.
   virtual FileRead ReadFile(std::string_view name) = 0;
-  virtual bool FileExists(std::string_view name) = 0;
   virtual bool WriteFile(std::string_view name, std::span<const uint8_t> bytes,
                          std::string& error) = 0;
 };

@@ -288,7 +288,6 @@ void SdlPlatform::StopTextInput() { SDL_StopTextInput(); }
 void SdlPlatform::Quit() { state_->quit = true; }
 
 FileRead SdlPlatform::ReadFile(std::string_view name) { return state_->files.Read(name); }
-bool SdlPlatform::FileExists(std::string_view name) { return state_->files.Exists(name); }
 bool SdlPlatform::WriteFile(std::string_view name, std::span<const uint8_t> bytes,
                             std::string& error) {
   return state_->files.Write(name, bytes, error);

@@ -67,7 +67,7 @@ TEST_F(InFlightTest, ACompletedMissionRecordsItsValueUnderThePlayersName) {
     const int place = c.mission == 3 ? 1 : 5;  // 1234567 ms lies between 20 and 21 minutes
     EXPECT_EQ(table[place].Value, c.value);
     EXPECT_EQ(table[place].Name.view(), "Nia");
-    EXPECT_TRUE(game.platform.FileExists(kHiscoreFile));
+    EXPECT_EQ(game.platform.ReadFile(kHiscoreFile).status, FileRead::Status::kOk);
   }
 }
 
@@ -78,7 +78,7 @@ TEST_F(InFlightTest, AFailedMissionRecordsNothing) {
   world().Score = 99999;
   EndMission(world(), services, false);
   EXPECT_EQ(world().Hiscores, tables);
-  EXPECT_FALSE(game.platform.FileExists(kHiscoreFile));
+  EXPECT_EQ(game.platform.ReadFile(kHiscoreFile).status, FileRead::Status::kMissing);
 }
 
 // A platform whose every file write fails, as on a full disk.

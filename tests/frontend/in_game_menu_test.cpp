@@ -129,7 +129,7 @@ TEST_F(InGameMenuTest, SurrenderAnswersWhileTheBoxGrowsAndCountsOnlyInMission2) 
     EXPECT_EQ(world().GameState, kResults);
     EXPECT_EQ(world().MissionCompleted, mission == 2);
     EXPECT_EQ(world().ConfirmBox.Visible, 0);
-    EXPECT_EQ(platform().FileExists(kHiscoreFile), mission == 2);
+    EXPECT_EQ(platform().ReadFile(kHiscoreFile).status == FileRead::Status::kOk, mission == 2);
     const Waves played = Played();
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played[0], "click");
@@ -172,8 +172,8 @@ TEST_F(InGameMenuTest, QuitConfirmedStopsBothStreamsRecordsNothingAndWritesTheSe
   ASSERT_TRUE(engine().State() && music().State());
   EXPECT_FALSE(engine().State()->playing);
   EXPECT_FALSE(music().State()->playing);
-  EXPECT_FALSE(platform().FileExists(kHiscoreFile));
-  EXPECT_TRUE(platform().FileExists(kConfigFile));
+  EXPECT_EQ(platform().ReadFile(kHiscoreFile).status, FileRead::Status::kMissing);
+  EXPECT_EQ(platform().ReadFile(kConfigFile).status, FileRead::Status::kOk);
 }
 
 TEST_F(InGameMenuTest, TheSwitchesTurnTheStreamsAndPostTheirTexts) {

@@ -36,7 +36,6 @@ TEST(FolderFiles, OnlyBareNamesAreOpened) {
   std::string error;
   for (const char* name : {"../config.ini", "/etc/passwd", "a/b", "..", ""}) {
     EXPECT_EQ(files.Read(name).status, FileRead::Status::kMissing) << name;
-    EXPECT_FALSE(files.Exists(name)) << name;
     EXPECT_FALSE(files.Write(name, std::vector<uint8_t>{1}, error)) << name;
   }
 }

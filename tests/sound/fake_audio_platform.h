@@ -76,9 +76,6 @@ class FakeAudioPlatform : public Platform {
     }
     return read;
   }
-  bool FileExists(std::string_view name) override {
-    return files.count(name) || unreadable.count(name);
-  }
   bool WriteFile(std::string_view, std::span<const uint8_t>, std::string&) override {
     return false;
   }
