@@ -28,24 +28,19 @@ while (($#)); do
   shift
 done
 
+source "$(dirname "$0")/../tests/support/x_display.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  ((${#pids[@]} == 0)) || wait "${pids[@]}" 2>/dev/null || true
+  stop_x_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-until [[ -s $work/display ]]; do sleep 0.05; done
-export DISPLAY=:$(head -n1 "$work/display")
-if ((wm)); then
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
-  until xdotool get_num_desktops >/dev/null 2>&1; do sleep 0.05; done
-fi
+start_x_display "${screen%x*}" "${screen#*x}" "$work/x.log"
+((wm)) && start_window_manager "$work/x.log"
 
 cp "$data"/{pic.dxg,sounds.dxw,engine.dat,sfx.dat} "$work/"
 (cd "$work" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game") >/dev/null 2>&1 &

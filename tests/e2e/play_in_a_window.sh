@@ -49,13 +49,12 @@ fail() {
   exit 1
 }
 
-xvfb_pid= wm_pid= game_pid= lock=
+source "$(dirname "$0")/../support/x_display.sh"
+game_pid=
 cleanup() {
   [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  [[ -n $lock ]] && rm -f "$lock"
+  [[ -n $game_pid ]] && wait "$game_pid" 2>/dev/null
+  stop_x_display
 }
 trap cleanup EXIT
 
@@ -176,50 +175,10 @@ done
 
 # --- The display and the game ----------------------------------------------------------------
 
-# Xvfb names the display it took once it listens, but unlike a server started with a number
-# of its own it writes no lock file for it; another X server started meanwhile with that number
-# then finds it free, takes over its socket and, when it ends, removes it: the game finds no
-# display. So the lock is written here, in Xvfb's format, before the display is used, and the
-# display is taken as ready only when this Xvfb answers a client with the screen asked for.
-start_display() {
-  local attempt number size deadline
-  for attempt in 1 2 3; do
-    rm -f "$out/display"
-    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-      3>"$out/display" >"$out/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    deadline=$((SECONDS + wait_limit))
-    until [[ -s $out/display ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; do
-      ((SECONDS < deadline)) || fail "Xvfb gave no display within $wait_limit s"
-      sleep 0.1
-    done
-    number=$(head -n1 "$out/display")
-    if [[ -n $number ]] && (set -o noclobber && printf '%10d\n' "$xvfb_pid" >"/tmp/.X$number-lock") 2>/dev/null; then
-      lock=/tmp/.X$number-lock
-      export DISPLAY=:$number
-      size=$(timeout 20 xdotool getdisplaygeometry 2>>"$out/xvfb.log")
-      kill -0 "$xvfb_pid" 2>/dev/null && [[ $size == "$screen_width $screen_height" ]] && return
-      rm -f "$lock"
-      lock=
-    fi
-    echo "Xvfb's display :$number was not its own (attempt $attempt)" >>"$out/xvfb.log"
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=
-  done
-  fail "Xvfb gave no display of its own in three starts: $(cat "$out/xvfb.log")"
-}
-start_display
-
+x_display_wait=$wait_limit
+start_x_display "$screen_width" "$screen_height" "$out/xvfb.log" || fail "no display"
 if [[ -n $window_manager ]]; then
-  openbox --sm-disable >"$out/openbox.log" 2>&1 &
-  wm_pid=$!
-  deadline=$((SECONDS + wait_limit))
-  until xdotool get_num_desktops >/dev/null 2>&1; do # openbox answers once it manages
-    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$out/openbox.log")"
-    ((SECONDS < deadline)) || fail "openbox did not manage the screen within $wait_limit s"
-    sleep 0.1
-  done
+  start_window_manager "$out/openbox.log" || fail "no window manager"
 fi
 
 (cd "$out/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game_binary") \
