@@ -1,0 +1,89 @@
+// The recorder stands in front of the game as the machine's events reach it, and in front of
+// the machine as the game reaches it: it passes everything on, and writes each event with
+// its frame, every clock value and seed it hands out, every read of the player's files, the
+// checksum of every data file read, and the game's state every kCheckEvery frames
+// (platform/recording.h).
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/recorded_game.h"
+#include "platform/recording.h"
+
+namespace qlm {
+
+class Recorder final : public Platform, public InputSink {
+ public:
+  static constexpr uint32_t kCheckEvery = 10;
+
+  // Writes the head at once; `machine` is the real platform.
+  Recorder(Platform& machine, std::ostream& out, std::string_view version);
+
+  // The game the events go on to, and what tells its state; before the first event.
+  void Attach(InputSink& game, RecordedGame& watch);
+  // Writes the end line once, with the state as it is. False, with `error`, when the
+  // recording could not be written whole.
+  bool Finish(std::string& error);
+
+  void Tick() override;
+  void KeyDown(int virtual_key) override;
+  void KeyUp(int virtual_key) override;
+  void TextInput(std::string_view utf8) override;
+  void MouseMove(int x, int y) override;
+  void MouseDown() override;
+  void CloseRequested() override;
+
+  uint32_t Ticks() override;
+  uint64_t RandomizeSeed() override;
+  bool CanDraw() override { return machine_.CanDraw(); }
+  void Present(const uint16_t* rgb565, int pitch_pixels) override {
+    machine_.Present(rgb565, pitch_pixels);
+  }
+  bool OpenAudio(AudioFill fill, void* user, std::string& error) override {
+    return machine_.OpenAudio(fill, user, error);
+  }
+  void LockAudio() override { machine_.LockAudio(); }
+  void UnlockAudio() override { machine_.UnlockAudio(); }
+  void CloseAudio() override { machine_.CloseAudio(); }
+  void NoteWavePlayed(std::string_view name_or_position) override {
+    machine_.NoteWavePlayed(name_or_position);
+  }
+  void NoteStreamCall(std::string_view stream, std::string_view call, int value) override {
+    machine_.NoteStreamCall(stream, call, value);
+  }
+  void ConfineCursor(int left, int top, int right, int bottom) override {
+    machine_.ConfineCursor(left, top, right, bottom);
+  }
+  void ReleaseCursor() override { machine_.ReleaseCursor(); }
+  void StartTextInput() override { machine_.StartTextInput(); }
+  void StopTextInput() override { machine_.StopTextInput(); }
+  void Quit() override { machine_.Quit(); }
+  FileRead ReadFile(std::string_view name) override;
+  bool FileExists(std::string_view name) override;
+  bool WriteFile(std::string_view name, std::span<const uint8_t> bytes,
+                 std::string& error) override {
+    return machine_.WriteFile(name, bytes, error);
+  }
+
+ private:
+  // An event: written, passed on to the game, then its claim if it completed a mission.
+  template <class PassOn>
+  void Event(Record record, PassOn pass_on);
+  void Write(Record record);
+  void WriteClaim();
+  // Ends the recording before it grows past what a replay reads; the game goes on.
+  void EndWhenFull();
+
+  Platform& machine_;
+  std::ostream& out_;
+  InputSink* game_ = nullptr;
+  RecordedGame* watch_ = nullptr;
+  uint32_t frame_ = 1;  // the frame being run, or the next one between frames
+  uint64_t written_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace qlm
