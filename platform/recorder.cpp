@@ -43,13 +43,13 @@ void Recorder::EndWhenFull() {
   if (finished_ || written_ + kFrameRoom <= kMostRecordingBytes) return;
   std::cerr << "quillomar: the recording is full at frame " << frame_
             << "; it ends there, and the game goes on unrecorded\n";
-  Write({.frame = frame_, .kind = Kind::kEnd, .value = watch_->StateChecksum()});
+  Write({.frame = frame_, .kind = Kind::kEnd, .value = states_.AtEnd(*watch_)});
   out_.flush();
   finished_ = true;
 }
 
 bool Recorder::Finish(std::string& error) {
-  if (!finished_) Write({.frame = frame_, .kind = Kind::kEnd, .value = watch_->StateChecksum()});
+  if (!finished_) Write({.frame = frame_, .kind = Kind::kEnd, .value = states_.AtEnd(*watch_)});
   finished_ = true;
   out_.flush();
   if (!out_) {
@@ -78,8 +78,9 @@ void Recorder::Tick() {
   EndWhenFull();
   game_->Tick();
   WriteClaim();
+  states_.AddFrame(*watch_);
   if (frame_ % kCheckEvery == 0) {
-    Write({.frame = frame_, .kind = Kind::kState, .value = watch_->StateChecksum()});
+    Write({.frame = frame_, .kind = Kind::kState, .value = states_.value()});
     out_.flush();  // a game that crashes leaves all but its last frames
   }
   ++frame_;

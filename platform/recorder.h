@@ -1,7 +1,7 @@
 // The recorder stands in front of the game as the machine's events reach it, and in front of
 // the machine as the game reaches it: it passes everything on, and writes each event with
 // its frame, every clock value and seed it hands out, every read of the player's files, the
-// checksum of every data file read, and the game's state every kCheckEvery frames
+// checksum of every data file read, and the game's states every kCheckEvery frames
 // (platform/recording.h).
 #pragma once
 
@@ -81,6 +81,7 @@ class Recorder final : public Platform, public InputSink {
   std::ostream& out_;
   InputSink* game_ = nullptr;
   RecordedGame* watch_ = nullptr;
+  StateTrail states_;
   uint32_t frame_ = 1;  // the frame being run, or the next one between frames
   uint64_t written_ = 0;
   bool finished_ = false;

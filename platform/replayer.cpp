@@ -102,8 +102,8 @@ void Replayer::CheckClaim() {
 
 void Replayer::CheckEnd(const Record& end) {
   ++next_;
-  if (watch_->StateChecksum() != end.value) {
-    Part("at the end the game's state is not the one recorded");
+  if (states_.AtEnd(*watch_) != end.value) {
+    Part("at the end the game's states are not the ones recorded");
     return;
   }
   reached_end_ = true;
@@ -125,9 +125,10 @@ void Replayer::Tick() {
   game_->Tick();
   CheckClaim();
   if (finished_) return;
+  states_.AddFrame(*watch_);
   if (records_[next_].frame == frame_ && records_[next_].kind == Kind::kState) {
-    if (watch_->StateChecksum() != records_[next_].value)
-      return Part("the game's state is not the one recorded");
+    if (states_.value() != records_[next_].value)
+      return Part("the game's states are not the ones recorded");
     ++next_;
   }
   if (records_[next_].frame == frame_)

@@ -102,6 +102,7 @@ class Replayer final : public Platform, public InputSink {
   Platform& machine_;
   InputSink* game_ = nullptr;
   RecordedGame* watch_ = nullptr;
+  StateTrail states_;
   std::size_t next_ = 0;
   uint32_t frame_ = 1;
   uint32_t last_clock_ = 0;
