@@ -92,12 +92,10 @@ void Replayer::CheckClaim() {
   const std::string claim = watch_->TakeClaim();
   if (claim.empty() || finished_) return;
   const Record* recorded = Take(Kind::kClaim, "completed a mission (" + claim + ")");
-  if (!recorded) return;
-  if (recorded->text != claim) {
-    Part("the replay reaches " + claim + ", where the recording claims " + recorded->text);
-    return;
-  }
+  // Reached even where the recording claims another, or none: --verify tells it.
   claims_.push_back({frame_, claim});
+  if (recorded && recorded->text != claim)
+    Part("the replay reaches " + claim + ", where the recording claims " + recorded->text);
 }
 
 void Replayer::CheckEnd(const Record& end) {

@@ -50,7 +50,8 @@ class Replayer final : public Platform, public InputSink {
   uint32_t frame() const { return frame_; }
   // The replayed game asked to close, as the recorded one did.
   bool game_closed() const { return game_closed_; }
-  // The claims of the completed missions, as recorded and reached, in order.
+  // The claims of the missions the replay completed, in order; the last may differ from the
+  // recording's, where the replay parted.
   const std::vector<ReachedClaim>& claims() const { return claims_; }
   // What differs from the recording without parting from it (another version, other data
   // files), one line each, since the last call.

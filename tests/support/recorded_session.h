@@ -3,10 +3,12 @@
 // reads the screen's state as a player reads the screen.
 #pragma once
 
+#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "core/recorded_state.h"
 #include "game/game.h"
@@ -93,12 +95,24 @@ struct RecordedSession {
     recorder.MouseDown();
     Frames(2);
   }
-  // From the intro or the title to the flight of mission `mission` in ship type `ship`.
-  void Launch(int mission, int ship = 0) {
+  // From the intro or the title to the flight of mission `mission` in ship type `ship`,
+  // under the player's name `name` when one is given.
+  void Launch(int mission, int ship = 0, std::string_view name = {}) {
     while (world().GameState == kIntro) Frames(1);
     Click(300, 200);
     Click(300, 152 + 48 * mission);
     for (int i = 0; i < ship; ++i) Click(270, 240);
+    if (!name.empty()) {
+      Click(300, 110);
+      for (const char c : name) {  // as the keyboard sends a letter
+        recorder.KeyDown(std::toupper(static_cast<unsigned char>(c)));
+        recorder.TextInput(std::string_view(&c, 1));
+        recorder.KeyUp(std::toupper(static_cast<unsigned char>(c)));
+      }
+      recorder.KeyDown(vk::kReturn);
+      recorder.KeyUp(vk::kReturn);
+      Frames(2);
+    }
     Click(300, 360);
   }
   // The pilot flies until the mission ends or `frames` have passed.
