@@ -43,7 +43,7 @@ void PrintUsage(std::ostream& out) {
     std::string names = option.short_name.empty() ? "    " : std::string(option.short_name) + ", ";
     names += option.name;
     if (!option.value.empty()) names += " " + std::string(option.value);
-    names.resize(std::max<std::size_t>(names.size() + 2, 16), ' ');
+    names.resize(std::max<std::size_t>(names.size() + 2, 20), ' ');
     out << "  " << names << option.help << "\n";
   }
 }
