@@ -57,6 +57,8 @@ std::string StatusWord(FileRead::Status status) {
   return status == FileRead::Status::kMissing ? "missing" : "unreadable";
 }
 
+bool IsPrintable(char c) { return c >= 0x20 && c < 0x7F; }
+
 // A line that is not a record; the reader adds the line and the frame.
 struct BadLine {
   std::string why;
@@ -185,6 +187,9 @@ Record ParseRecord(uint32_t frame, std::string_view rest) {
       record.text = text();
       if (record.text.find_first_not_of(' ') == std::string::npos)
         throw BadLine{"a claim wants its text"};
+      // As the game writes it, its name escaped: a stray line end would not read back.
+      if (!std::all_of(record.text.begin(), record.text.end(), IsPrintable))
+        throw BadLine{"a claim of more than printable ASCII"};
       rest = {};
       break;
   }
@@ -256,7 +261,7 @@ bool ParseRecording(std::string_view text, Recording& recording, std::string& er
       }
       if (number == 2) {
         if (!line.starts_with("version ") || line.size() == 8 ||
-            !std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+            !std::all_of(line.begin(), line.end(), IsPrintable))
           throw BadLine{"expected the version of the build that recorded it"};
         recording.version = line.substr(8);
         continue;

@@ -102,6 +102,8 @@ TEST(Recording, ALineThatIsNotARecordIsRefusedWithItsLineAndFrame) {
       {Valid("3 text \"a\\q\"\n"), "expected a quoted text"},
       {Valid("3 text\n"), "a text is missing"},
       {Valid("3 claim  \n"), "a claim wants its text"},
+      {Valid("3 claim score 1\r\r\n"), "a claim of more than printable ASCII"},
+      {Valid("3 claim name \"Zo\xeb\"\n"), "a claim of more than printable ASCII"},
       {Valid("3 file ../hiscore.dat missing\n"), "not a bare file name: \"../hiscore.dat\""},
       {Valid("3 file pic.dxg missing\n"), "\"pic.dxg\" is a data file"},
       {Valid("3 data hiscore.dat missing\n"), "\"hiscore.dat\" is not a data file"},
