@@ -14,8 +14,8 @@
 namespace qlm {
 
 inline constexpr std::string_view kRecordingMagic = "quillomar recording 1";
-// Some ten hours of play: a recorder ends its recording before it grows past this, and a
-// larger file is not read.
+// Some three hours of flight, more in the menus: a recorder ends its recording before it
+// grows past this, and a larger file is not read.
 inline constexpr uint64_t kMostRecordingBytes = uint64_t{16} << 20;
 
 struct Record {
