@@ -16,7 +16,7 @@ constexpr uint64_t kFrameRoom = 64 << 10;
 }  // namespace
 
 Recorder::Recorder(Platform& machine, std::ostream& out, std::string_view version)
-    : machine_(machine), out_(out) {
+    : PlatformInFront(machine), out_(out) {
   const std::string head = RecordingHead(version);
   out_ << head;
   written_ += head.size();

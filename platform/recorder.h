@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "platform/platform_in_front.h"
 #include "platform/recorded_game.h"
 #include "platform/recording.h"
 
 namespace qlm {
 
-class Recorder final : public Platform, public InputSink {
+class Recorder final : public PlatformInFront, public InputSink {
  public:
   static constexpr uint32_t kCheckEvery = 10;
 
@@ -36,37 +36,11 @@ class Recorder final : public Platform, public InputSink {
   void MouseDown() override;
   void CloseRequested() override;
 
+  // What the game reads of the machine is written as it is handed out.
   uint32_t Ticks() override;
   uint64_t RandomizeSeed() override;
-  bool CanDraw() override { return machine_.CanDraw(); }
-  void Present(const uint16_t* rgb565, int pitch_pixels) override {
-    machine_.Present(rgb565, pitch_pixels);
-  }
-  bool OpenAudio(AudioFill fill, void* user, std::string& error) override {
-    return machine_.OpenAudio(fill, user, error);
-  }
-  void LockAudio() override { machine_.LockAudio(); }
-  void UnlockAudio() override { machine_.UnlockAudio(); }
-  void CloseAudio() override { machine_.CloseAudio(); }
-  void NoteWavePlayed(std::string_view name_or_position) override {
-    machine_.NoteWavePlayed(name_or_position);
-  }
-  void NoteStreamCall(std::string_view stream, std::string_view call, int value) override {
-    machine_.NoteStreamCall(stream, call, value);
-  }
-  void ConfineCursor(int left, int top, int right, int bottom) override {
-    machine_.ConfineCursor(left, top, right, bottom);
-  }
-  void ReleaseCursor() override { machine_.ReleaseCursor(); }
-  void StartTextInput() override { machine_.StartTextInput(); }
-  void StopTextInput() override { machine_.StopTextInput(); }
-  void Quit() override { machine_.Quit(); }
   FileRead ReadFile(std::string_view name) override;
   bool FileExists(std::string_view name) override;
-  bool WriteFile(std::string_view name, std::span<const uint8_t> bytes,
-                 std::string& error) override {
-    return machine_.WriteFile(name, bytes, error);
-  }
 
  private:
   // An event: written, passed on to the game, then its claim if it completed a mission.
@@ -77,7 +51,6 @@ class Recorder final : public Platform, public InputSink {
   // Ends the recording before it grows past what a replay reads; the game goes on.
   void EndWhenFull();
 
-  Platform& machine_;
   std::ostream& out_;
   InputSink* game_ = nullptr;
   RecordedGame* watch_ = nullptr;

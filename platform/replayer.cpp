@@ -36,7 +36,7 @@ std::string Described(const Record& record) {
 }  // namespace
 
 Replayer::Replayer(const Recording& recording, Platform& machine, std::string_view version)
-    : records_(recording.records), machine_(machine) {
+    : PlatformInFront(machine), records_(recording.records) {
   // ParseRecording makes none without its end; the replay counts on it.
   if (records_.empty() || records_.back().kind != Kind::kEnd) Part("the recording has no end");
   if (recording.version != version)

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/platform_in_front.h"
 #include "platform/recorded_game.h"
 #include "platform/recording.h"
 
@@ -21,7 +21,7 @@ struct ReachedClaim {
   std::string text;
 };
 
-class Replayer final : public Platform, public InputSink {
+class Replayer final : public PlatformInFront, public InputSink {
  public:
   // `version` is this build's. The replay keeps `recording` and `machine` by reference.
   Replayer(const Recording& recording, Platform& machine, std::string_view version);
@@ -57,36 +57,22 @@ class Replayer final : public Platform, public InputSink {
   // files), one line each, since the last call.
   std::vector<std::string> TakeNotes();
 
+  // The recorded clock values, seeds and player's files; the data files are the machine's.
   uint32_t Ticks() override;
   uint64_t RandomizeSeed() override;
-  bool CanDraw() override { return machine_.CanDraw(); }
-  void Present(const uint16_t* rgb565, int pitch_pixels) override {
-    machine_.Present(rgb565, pitch_pixels);
-  }
-  bool OpenAudio(AudioFill fill, void* user, std::string& error) override {
-    return machine_.OpenAudio(fill, user, error);
-  }
-  void LockAudio() override { machine_.LockAudio(); }
-  void UnlockAudio() override { machine_.UnlockAudio(); }
-  void CloseAudio() override { machine_.CloseAudio(); }
-  void NoteWavePlayed(std::string_view name_or_position) override {
-    machine_.NoteWavePlayed(name_or_position);
-  }
-  void NoteStreamCall(std::string_view stream, std::string_view call, int value) override {
-    machine_.NoteStreamCall(stream, call, value);
-  }
-  // The viewer's mouse and keyboard stay theirs.
-  void ConfineCursor(int, int, int, int) override {}
-  void ReleaseCursor() override {}
-  void StartTextInput() override {}
-  void StopTextInput() override {}
-  void Quit() override { game_closed_ = true; }
   FileRead ReadFile(std::string_view name) override;
   bool FileExists(std::string_view name) override;
   // The player's files of a replay are the recording's: nothing is written.
   bool WriteFile(std::string_view, std::span<const uint8_t>, std::string&) override {
     return true;
   }
+  // The viewer's mouse and keyboard stay theirs.
+  void ConfineCursor(int, int, int, int) override {}
+  void ReleaseCursor() override {}
+  void StartTextInput() override {}
+  void StopTextInput() override {}
+  // The replay ends when the recording does: the machine is asked to quit then.
+  void Quit() override { game_closed_ = true; }
 
  private:
   // The next record, if the replay has not ended and it is of `kind` (and of the file `name`)
@@ -100,7 +86,6 @@ class Replayer final : public Platform, public InputSink {
   void CheckEnd(const Record& end);
 
   const std::vector<Record>& records_;
-  Platform& machine_;
   InputSink* game_ = nullptr;
   RecordedGame* watch_ = nullptr;
   StateTrail states_;

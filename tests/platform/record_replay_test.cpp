@@ -121,21 +121,28 @@ void Play(InputSink& events, HeadlessPlatform& machine) {
 struct Recorded {
   Recording recording;
   std::vector<std::string> seen;
-  uint64_t state = 0;
+};
+
+// The toy started behind a recorder, ready for Play.
+struct ToyRecorder {
+  explicit ToyRecorder(const Machine& place)
+      : machine(place.Options()), recorder(machine, out, "1.0"), game(recorder) {
+    recorder.Attach(game, game);
+    game.Start();
+  }
+  HeadlessPlatform machine;
+  std::ostringstream out;
+  Recorder recorder;
+  ToyGame game;
 };
 
 Recorded RecordToy(const Machine& place) {
-  HeadlessPlatform machine(place.Options());
-  std::ostringstream out;
-  Recorder recorder(machine, out, "1.0");
-  ToyGame game(recorder);
-  recorder.Attach(game, game);
-  game.Start();
-  Play(recorder, machine);
+  ToyRecorder toy(place);
+  Play(toy.recorder, toy.machine);
   std::string error;
-  EXPECT_TRUE(recorder.Finish(error)) << error;
-  Recorded recorded{{}, game.seen, game.StateChecksum()};
-  EXPECT_TRUE(ParseRecording(out.str(), recorded.recording, error)) << error << out.str();
+  EXPECT_TRUE(toy.recorder.Finish(error)) << error;
+  Recorded recorded{{}, toy.game.seen};
+  EXPECT_TRUE(ParseRecording(toy.out.str(), recorded.recording, error)) << error;
   return recorded;
 }
 
@@ -335,26 +342,21 @@ TEST(RecordReplay, ARecordingEndsBeforeItGrowsPastWhatAReplayReads) {
     SCOPED_TRACE(over);
     // Each byte of the player's file takes two in the recording.
     const Machine place(std::string(kMostRecordingBytes / 2 + (over ? 1000 : -15000), 'x'));
-    HeadlessPlatform machine(place.Options());
-    std::ostringstream out;
-    Recorder recorder(machine, out, "1.0");
-    ToyGame game(recorder);
-    recorder.Attach(game, game);
-    game.Start();
+    ToyRecorder toy(place);
     ::testing::internal::CaptureStderr();
-    Play(recorder, machine);
+    Play(toy.recorder, toy.machine);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "quillomar: the recording is full at frame 1; it ends there, and the game goes on "
               "unrecorded\n");
-    EXPECT_EQ(game.seen.size(), 35u) << "the game went on";
+    EXPECT_EQ(toy.game.seen.size(), 35u) << "the game went on";
     std::string error;
-    EXPECT_EQ(recorder.Finish(error), !over);
+    EXPECT_EQ(toy.recorder.Finish(error), !over);
     if (over) {
       EXPECT_TRUE(error.ends_with(" bytes, more than the 16777216 a replay reads")) << error;
       continue;
     }
     Recording recording;
-    ASSERT_TRUE(ParseRecording(out.str(), recording, error)) << error;
+    ASSERT_TRUE(ParseRecording(toy.out.str(), recording, error)) << error;
     EXPECT_EQ(recording.records.back().frame, 1u);
     EXPECT_TRUE(Replay(recording, place).reached_end);
   }
