@@ -78,10 +78,12 @@ void Recorder::Tick() {
   EndWhenFull();
   game_->Tick();
   WriteClaim();
-  states_.AddFrame(*watch_);
-  if (frame_ % kCheckEvery == 0) {
-    Write({.frame = frame_, .kind = Kind::kState, .value = states_.value()});
-    out_.flush();  // a game that crashes leaves all but its last frames
+  if (!finished_) {
+    states_.AddFrame(*watch_);
+    if (frame_ % kCheckEvery == 0) {
+      Write({.frame = frame_, .kind = Kind::kState, .value = states_.value()});
+      out_.flush();  // a game that crashes leaves all but its last frames
+    }
   }
   ++frame_;
 }
