@@ -23,6 +23,13 @@ std::string Escaped(uint8_t byte) {
   return {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
 }
 
+// -1 for anything but the lower-case digits Escaped writes.
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
 bool IsPlain(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
          std::string_view("._-+/").find(c) != std::string_view::npos;
@@ -44,7 +51,45 @@ std::string Quoted(std::string_view name) { return QuotedUpTo(name, kMostShown);
 
 std::string QuotedWhereNeeded(std::string_view path) {
   if (!path.empty() && std::all_of(path.begin(), path.end(), IsPlain)) return std::string(path);
-  return QuotedUpTo(path, std::string_view::npos);  // the end names the file: kept whole
+  return QuotedWhole(path);  // the end names the file: kept whole
+}
+
+std::string QuotedWhole(std::string_view text) { return QuotedUpTo(text, std::string_view::npos); }
+
+bool Unquote(std::string_view quoted, std::string& text) {
+  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return false;
+  const std::string_view inner = quoted.substr(1, quoted.size() - 2);
+  text.clear();
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    const char c = inner[i];
+    if (c == '"') return false;  // only an escaped quote lies inside
+    if (c != '\\') {
+      text += c;
+      continue;
+    }
+    if (++i == inner.size()) return false;
+    switch (inner[i]) {
+      case '"': text += '"'; break;
+      case '\\': text += '\\'; break;
+      case 'n': text += '\n'; break;
+      case 'r': text += '\r'; break;
+      case 't': text += '\t'; break;
+      case 'x': {
+        int byte = 0;
+        for (int digit = 0; digit < 2; ++digit) {
+          if (++i == inner.size()) return false;
+          const int value = HexDigit(inner[i]);
+          if (value < 0) return false;
+          byte = byte * 16 + value;
+        }
+        text += static_cast<char>(byte);
+        break;
+      }
+      default:
+        return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace qlm

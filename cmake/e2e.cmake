@@ -1,8 +1,9 @@
 # The real program played in a window: tests/e2e/play_in_a_window.sh starts it under Xvfb on
 # a 1280 x 720 screen and plays it with xdotool from the intro to the quit button: on a bare
 # X server and under a window manager, through the window surface, and once through SDL's
-# renderer. Each is skipped, saying why, where Xvfb, xdotool, ImageMagick or openbox is
-# missing. The screenshots stay in e2e/<test name>/.
+# renderer; and once recorded, then replayed in the simulator and shown again in the window
+# (tests/e2e/replay_recorded_game.sh). Each is skipped, saying why, where Xvfb, xdotool,
+# ImageMagick or openbox is missing. The screenshots stay in e2e/<test name>/.
 # Under the sanitizers SDL's software renderer stands for OpenGL: Mesa keeps blocks to the end
 # in a library unloaded before LeakSanitizer looks.
 set(QLM_E2E_RENDERER opengl)
@@ -12,7 +13,8 @@ endif()
 set(QLM_E2E_RUNS
   "play_in_a_window|"
   "play_in_a_window_managed|--wm"
-  "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=${QLM_E2E_RENDERER}")
+  "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=${QLM_E2E_RENDERER}"
+  "record_in_a_window|--record")
 foreach(run ${QLM_E2E_RUNS})
   string(REPLACE "|" ";" fields "${run}")
   list(GET fields 0 name)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -50,21 +51,11 @@ struct OpenFile {
 
 }  // namespace
 
-FolderFiles::FolderFiles(std::string data_dir, std::string work_dir)
-    : data_dir_(std::move(data_dir)), work_dir_(std::move(work_dir)) {
-  for (std::string_view saved : kSavedFiles) RemoveLeftoverTemporaries(work_dir_, saved);
+bool IsDataFile(std::string_view name) {
+  return std::find(kDataFiles.begin(), kDataFiles.end(), name) != kDataFiles.end();
 }
 
-std::string FolderFiles::PathOf(std::string_view name) const {
-  if (!IsBareName(name)) return {};
-  for (std::string_view data : kDataFiles)
-    if (name == data) return Join(data_dir_, name);
-  return Join(work_dir_, name);
-}
-
-FileRead FolderFiles::Read(std::string_view name) const {
-  const std::string path = PathOf(name);
-  if (path.empty()) return Missing(name);
+FileRead ReadRegularFile(const std::string& path, uint64_t most_bytes) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever.
   const OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
   if (file.fd < 0) {
@@ -75,9 +66,9 @@ FileRead FolderFiles::Read(std::string_view name) const {
   if (::fstat(file.fd, &info) != 0) return Unreadable(path, std::strerror(errno));
   if (!S_ISREG(info.st_mode)) return Unreadable(path, "not a regular file");
   const auto size = static_cast<uint64_t>(info.st_size);
-  if (size > kMostFileBytes)
+  if (size > most_bytes)
     return Unreadable(path, std::to_string(size) + " bytes, more than the " +
-                                std::to_string(kMostFileBytes) + " a file of the game may have");
+                                std::to_string(most_bytes) + " a file of the game may have");
   FileRead result;
   result.bytes.resize(size);
   // In reads of what is left: byte by byte, the 10 MB of music take a while.
@@ -91,6 +82,22 @@ FileRead FolderFiles::Read(std::string_view name) const {
   }
   result.status = FileRead::Status::kOk;
   return result;
+}
+
+FolderFiles::FolderFiles(std::string data_dir, std::string work_dir)
+    : data_dir_(std::move(data_dir)), work_dir_(std::move(work_dir)) {
+  for (std::string_view saved : kSavedFiles) RemoveLeftoverTemporaries(work_dir_, saved);
+}
+
+std::string FolderFiles::PathOf(std::string_view name) const {
+  if (!IsBareName(name)) return {};
+  return Join(IsDataFile(name) ? data_dir_ : work_dir_, name);
+}
+
+FileRead FolderFiles::Read(std::string_view name) const {
+  const std::string path = PathOf(name);
+  if (path.empty()) return Missing(name);
+  return ReadRegularFile(path, kMostFileBytes);
 }
 
 

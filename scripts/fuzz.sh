@@ -19,17 +19,18 @@ fi
 build=$root/build-fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQLM_WERROR=ON -DQLM_FUZZ=ON -DQLM_TESTS=OFF -DQLM_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$jobs" --target fuzz_loaders fuzz_hiscores fuzz_script fuzz_corpus
+cmake --build "$build" -j"$jobs" --target fuzz_loaders fuzz_hiscores fuzz_script fuzz_recording fuzz_corpus
 
 # What each fuzzer takes: the longest input, and for the scripts their words.
 declare -A options=(
   [loaders]="-max_len=2000000"
   [hiscores]="-max_len=1024"
   [script]="-max_len=4096 -dict=$build/fuzz-corpus/script.dict"
+  [recording]="-max_len=16384 -dict=$build/fuzz-corpus/recording.dict"
 )
 mkdir -p "$build/findings" "$build/fuzz-logs"
 declare -A pids
-for fuzzer in loaders hiscores script; do
+for fuzzer in loaders hiscores script recording; do
   mkdir -p "$build/fuzz-work/$fuzzer"
   # shellcheck disable=SC2086  # the options are words
   "$build/fuzz_$fuzzer" ${options[$fuzzer]} -max_total_time="$seconds" -timeout=25 \
@@ -39,7 +40,7 @@ for fuzzer in loaders hiscores script; do
 done
 
 failed=0
-for fuzzer in loaders hiscores script; do
+for fuzzer in loaders hiscores script recording; do
   log=$build/fuzz-logs/$fuzzer.log
   if wait "${pids[$fuzzer]}"; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace qlm {
@@ -11,8 +12,10 @@ namespace qlm {
 // What the command line asks of the program.
 struct CommandLine {
   // Set when the program ends at once, with this exit code: after --help or --version (0),
-  // or an argument it does not know (2).
+  // or an argument it does not know or that lacks its value (2).
   std::optional<int> exit_code;
+  std::optional<std::string> record_file;  // --record FILE: the game is written there
+  std::optional<std::string> play_file;    // --play FILE: the game recorded there is shown
 };
 
 // Reads the arguments after the program's name, in order: --help and --version answer on

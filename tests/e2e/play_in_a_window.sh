@@ -11,16 +11,19 @@
 # show the whole frame scaled, between black bars; on the title, Alt+Enter makes it a 640 x
 # 480 window and back.
 #
-# Usage: play_in_a_window.sh [--wm] GAME SIM DATA_DIR OUT_DIR
+# Usage: play_in_a_window.sh [--wm] [--record] GAME SIM DATA_DIR OUT_DIR
 # --wm: openbox manages the window; without it the X server is bare, as in a kiosk.
+# --record: the game records the play in OUT_DIR/game.rec, which replay_recorded_game.sh then
+# replays in the simulator and shows in the window.
 # The presenting path is the game's choice, or SDL's renderer where SDL_RENDER_DRIVER names one.
 # OUT_DIR is emptied first and keeps the screenshots (shots/), the simulator's pictures and
 # script (reference/) and the game's folder (game/). Exits 77 (skipped) when Xvfb, xdotool,
 # ImageMagick or (with --wm) openbox is not installed.
 set -uo pipefail
 
-window_manager=
+window_manager= record=
 [[ $1 == --wm ]] && window_manager=openbox && shift
+[[ $1 == --record ]] && record=1 && shift
 game_binary=$(realpath "$1") sim=$(realpath "$2") data=$(realpath "$3") out=$(realpath -m "$4")
 screen_width=1280 screen_height=720
 wait_limit=60        # seconds any stage may take to show
@@ -181,7 +184,10 @@ if [[ -n $window_manager ]]; then
   start_window_manager "$out/openbox.log" || fail "no window manager"
 fi
 
-(cd "$out/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game_binary") \
+game_options=()
+[[ -n $record ]] && game_options=(--record "$out/game.rec")
+(cd "$out/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game_binary" \
+  "${game_options[@]}") \
   >"$out/game.out" 2>"$out/game.err" &
 game_pid=$!
 game_running() { kill -0 "$game_pid" 2>/dev/null; }
@@ -380,3 +386,7 @@ $actual_hiscores
 instead of:
 $expected_hiscores"
 echo "played from the intro to the quit button; the flight scored $score"
+if [[ -n $record ]]; then
+  bash "$(dirname "$0")/replay_recorded_game.sh" "$game_binary" "$sim" "$data" "$out" "$score" ||
+    fail "the recorded game did not replay (see above)"
+fi

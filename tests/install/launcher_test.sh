@@ -28,6 +28,11 @@ grep -qx "StartupWMClass=$app_id" "$usr/share/applications/$app_id.desktop" ||
   fail "the desktop entry's StartupWMClass is not the window's class"
 for file in "${data_files[@]}"; do expect_link "$player/$file" "$usr/share/quillomar/$file"; done
 
+# A recording's file is named from where the command was given; an absolute one is left.
+start "$usr/bin/quillomar" --record "my game.rec" --play /tmp/a.rec --one --record
+printf '%s\n' "$player" "$app_id $app_id" --record "$home/my game.rec" --play /tmp/a.rec --one \
+  --record | diff -u - "$report" || fail "the recordings' files were not named from \$HOME"
+
 # The player's own picture archive stays; a link to somewhere else and a missing link are
 # renewed.
 rm "$player/pic.dxg"

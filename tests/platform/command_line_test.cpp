@@ -58,6 +58,40 @@ TEST(CommandLine, AnswersInOrderAndNamesTheFirstUnknownArgument) {
   }
 }
 
+// --record and --play take a file each, and do not go together.
+TEST(CommandLine, RecordAndPlayTakeAFileEach) {
+  std::ostringstream out, err;
+  const std::vector<std::string_view> record = {"--record", "my game.rec"};
+  CommandLine line = ReadCommandLine(record, out, err);
+  EXPECT_FALSE(line.exit_code);
+  EXPECT_EQ(line.record_file, "my game.rec");
+  EXPECT_FALSE(line.play_file);
+  const std::vector<std::string_view> play = {"--play", "--help"};  // a file of that name
+  line = ReadCommandLine(play, out, err);
+  EXPECT_FALSE(line.exit_code);
+  EXPECT_EQ(line.play_file, "--help");
+  EXPECT_EQ(out.str() + err.str(), "");
+
+  const std::string usage = Read({"--help"}).out;
+  const struct {
+    std::vector<std::string_view> args;
+    std::string err;
+  } refused[] = {
+      {{"--record"}, "quillomar: --record wants a FILE\n"},
+      {{"--version", "--play"}, ""},
+      {{"--play"}, "quillomar: --play wants a FILE\n"},
+      {{"--record", "a", "--play", "b"}, "quillomar: --record and --play do not go together\n"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.err);
+    const Answer answer = Read(c.args);
+    EXPECT_EQ(answer.exit_code, c.err.empty() ? 0 : 2);
+    EXPECT_EQ(answer.err, c.err.empty() ? "" : c.err + usage);
+  }
+  EXPECT_NE(usage.find("    --record FILE   play, and record the game in FILE\n"), std::string::npos)
+      << usage;
+}
+
 // Whether the roff text names the word on its own, not inside a longer one.
 bool Names(const std::string& roff, const std::string& word) {
   for (std::size_t at = roff.find(word); at != std::string::npos; at = roff.find(word, at + 1)) {

@@ -29,7 +29,8 @@ const std::map<std::string, std::set<std::string>> kAllowedIncludes = {
     {"tools",
      {"base", "platform", "display", "sound", "core", "combat", "scenery", "frontend", "game"}},
 };
-// The program entries sit beside their backends and make the game.
+// The program entries sit beside their backends and make the game: they include it and what
+// it may include.
 const std::map<std::string, std::string> kProgramEntries = {
     {"platform/sdl/main.cpp", "game"},
 };
@@ -83,7 +84,9 @@ TEST(IncludeBoundary, EveryFolderIncludesOnlyTheFoldersBelowIt) {
       if (!kAllowedIncludes.contains(target)) continue;  // <SDL2/...>, <gtest/...>
       const auto entry = kProgramEntries.find(file.path);
       const bool ok = target == folder || allowed->second.contains(target) ||
-                      (entry != kProgramEntries.end() && entry->second == target);
+                      (entry != kProgramEntries.end() &&
+                       (entry->second == target ||
+                        kAllowedIncludes.at(entry->second).contains(target)));
       EXPECT_TRUE(ok) << file.path << " includes " << include;
     }
   }

@@ -160,5 +160,43 @@ TEST_F(Program, AFifoInAFilesPlaceIsRefusedAndSigtermStillEndsTheGame) {
   }
 }
 
+// The real backend records what it hands the game: a game ended by SIGTERM leaves a whole
+// recording that replays in the simulator to the same end. A recording that cannot be made,
+// or one to show that is not whole, is one line and no window.
+TEST_F(Program, ARecordingOfTheRealBackendReplaysAndAFileThatWillNotDoIsOneLine) {
+  const ProgramRun recorded = Run(kDummyDrivers, "--record game.rec", "2");
+  EXPECT_EQ(recorded.exit_code, 0) << recorded.err;
+  EXPECT_EQ(recorded.err, "");
+  const std::string recording = Text(dir_ / "game.rec");
+  EXPECT_TRUE(recording.starts_with("quillomar recording 1\nversion " QLM_VERSION "\n"));
+  EXPECT_NE(recording.find(" close\n"), std::string::npos) << "SIGTERM closed the game";
+  const std::string replay = "'" + std::string(QLM_BINARY_DIR) + "/quillomar-sim' --data '" +
+                             dir_.string() + "' --replay '" + (dir_ / "game.rec").string() +
+                             "' --verify >'" + (dir_ / "verify.txt").string() + "' 2>&1";
+  EXPECT_EQ(std::system(replay.c_str()), 0) << Text(dir_ / "verify.txt");
+  EXPECT_EQ(Text(dir_ / "verify.txt"), "no mission was completed\n");
+
+  fs::create_directory(dir_ / "cut");
+  std::ofstream(dir_ / "cut.rec")
+      << recording.substr(0, recording.rfind('\n', recording.rfind(" close")) + 1);
+  const struct {
+    const char* args;
+    int exit_code;
+    std::string err;
+  } refused[] = {
+      {"--play cut.rec", 2, "quillomar: cut.rec, cut off after frame "},
+      {"--play cut", 2, "quillomar: cut: not a regular file\n"},
+      {"--record no/such/folder.rec", 1,
+       "quillomar: cannot write no/such/folder.rec: No such file or directory\n"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.args);
+    const ProgramRun run = Run(kDummyDrivers, c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace qlm

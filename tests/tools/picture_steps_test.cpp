@@ -11,28 +11,16 @@
 #include <string>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/shell.h"
 
 namespace qlm {
 namespace {
 
+using testing::Ran;
+using testing::Shell;
+
 const std::string kSim = QLM_BINARY_DIR "/quillomar-sim";
 const std::string kTests = QLM_SOURCE_DIR "/tests";
-
-struct Ran {
-  int status;
-  std::string output;  // standard output and error
-};
-
-Ran Shell(const std::string& command) {
-  Ran run{-1, {}};
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 std::string ReadText(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
