@@ -2,7 +2,7 @@
 // reads it. What parses must write back to lines that parse to the same records; then it is
 // replayed, up to kMostFrames frames, to a small game that reads the machine as the real one
 // does (the player's files and a data file at its start, the clock in every frame and with
-// every mouse movement, whether a file exists with every click), which must end parted, at
+// every mouse movement, the high scores with every click), which must end parted, at
 // the end or still going, and never past the recording. Built with -DQLM_FUZZ=ON and clang;
 // see tests/fuzz/README.md.
 #include <cstddef>

@@ -165,7 +165,7 @@ version 1.0
 2 mouse move 639 479
 2 clock 1033
 2 mouse down
-2 exists hiscore.dat yes
+2 file hiscore.dat missing
 2 key up 38
 2 claim mission 2, score 400, time 8052 ms, name "Zed"
 10 state 00000000075bcd15
@@ -173,7 +173,7 @@ version 1.0
 11 end 0000000000000001
 EOF
 for word in 'quillomar recording 1' version key down up text mouse move close clock seed file \
-            exists data claim state end missing unreadable yes no config.ini hiscore.dat \
+            data claim state end missing unreadable config.ini hiscore.dat \
             pic.dxg sounds.dxw engine.dat sfx.dat '\\x' ' ' '\"'; do
   printf '"%s"\n' "$word"
 done > "$corpus/recording.dict"

@@ -204,7 +204,7 @@ TEST(RecordReplay, TheRecordingHoldsEachEventAndReadWithItsFrame) {
   EXPECT_EQ(lines[10], "5 mouse move 320 240");
   EXPECT_EQ(lines[11], "5 clock 1000132");
   EXPECT_EQ(lines[12], "5 mouse down");
-  EXPECT_EQ(lines[13], "5 exists hiscore.dat no");
+  EXPECT_EQ(lines[13], "5 file hiscore.dat missing");
   const auto has = [&](const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };

@@ -109,7 +109,6 @@ TEST(Recording, ALineThatIsNotARecordIsRefusedWithItsLineAndFrame) {
       {Valid("3 file config.ini 2 0a\n"), "expected 2 bytes in hex"},
       {Valid("3 file config.ini 1 0A\n"), "expected 1 bytes in hex"},
       {Valid("3 file config.ini -1\n"), "expected a byte count"},
-      {Valid("3 exists config.ini maybe\n"), "expected yes or no"},
       {Valid("3 end 0123456789abcdef\n"), "line 9 (frame 3): a record after the end"},
   };
   for (const auto& c : cases) {
