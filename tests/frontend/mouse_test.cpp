@@ -16,7 +16,7 @@ using Waves = std::vector<std::string>;
 
 // A point inside each button, by screen.
 constexpr TPoint kTitleItem[] = {{}, {300, 204}, {300, 252}, {300, 300}, {300, 348}};
-constexpr TPoint kShipName{300, 110}, kPreviousShip{170, 240}, kNextShip{270, 240},
+constexpr TPoint kPreviousShip{170, 240}, kNextShip{270, 240},
     kRatingBars{200, 300}, kLaunch{300, 360};
 constexpr TPoint kRankingTab[] = {{}, {150, 30}, {450, 30}, {300, 80}};
 constexpr TPoint kRankingBack{300, 420};

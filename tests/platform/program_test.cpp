@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kProgram = std::string(QLM_BINARY_DIR) + "/quillomar";
+const std::string kProgram = BuildDir() + "/quillomar";
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

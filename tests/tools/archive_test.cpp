@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "base/archive_file.h"
+#include "tests/support/build_tree.h"
 
 namespace qlm {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kTool = QLM_BINARY_DIR "/quillomar-archive";
-const std::string kPictures = QLM_BINARY_DIR "/data/pic.dxg";
+const std::string kTool = BuildDir() + "/quillomar-archive";
+const std::string kPictures = BuildDir() + "/data/pic.dxg";
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
