@@ -18,10 +18,10 @@ for part in "${parts[@]}"; do
       "$root/scripts/soak.sh" 100000
       ;;
     tsan)
-      cmake -S "$root" -B "$root/build-tsan" "${sanitized_build[@]}" -DQLM_TSAN=ON >/dev/null
+      configure_tsan
       cmake --build "$root/build-tsan" -j"$jobs" --target test_sound test_display
-      (cd "$root/build-tsan" && export QLM_DATA_DIR="$root/build-tsan/data" &&
-        ./test_sound && ./test_display)
+      (cd "$root/build-tsan" && export QLM_DATA_DIR="$root/build-tsan/data" \
+        TEST_TMPDIR="$root/build-tsan/test-scratch/" && ./test_sound && ./test_display)
       ;;
     *)
       echo "usage: scripts/sanitize.sh [asan] [tsan]" >&2
