@@ -12,13 +12,24 @@ SECONDS=0
 configure_test
 cmake --build build-test -j"$jobs"
 took "building build-test"
-(cd build-test && ctest --output-on-failure -j"$jobs" "$@")
-took "the suite"
-# Arguments choose tests for a quick run (./test.sh -R Canvas): then the suite alone.
-(($#)) && exit 0
-scripts/sanitize.sh asan   # the suite and the soak under ASan and UBSan
-took "the sanitized suite and the soak"
-scripts/sanitize.sh tsan   # sound and display under TSan
-took "TSan"
-scripts/fuzz.sh 15         # each fuzzer for 15 s; skipped, saying so, without clang
+# Arguments choose tests for a quick run (./test.sh -R combat/): then the suite alone.
+if (($#)); then
+  cd build-test && exec ctest --output-on-failure -j"$jobs" "$@"
+fi
+# The suite runs while the sanitized tree builds: its longest test, the real window, mostly
+# waits. Its output is shown when both are done.
+(cd build-test && exec ctest --output-on-failure -j"$jobs") >build-test/suite.log 2>&1 &
+suite=$!
+trap 'kill "$suite" 2>/dev/null || true' EXIT
+configure_asan
+cmake --build build-asan -j"$jobs"
+status=0
+wait "$suite" || status=$?
+trap - EXIT
+cat build-test/suite.log
+((status == 0))
+took "the suite, beside building build-asan"
+scripts/sanitize.sh   # the suite under ASan and UBSan with the soak beside it; TSan
+took "the sanitized suite, the soak and TSan"
+scripts/fuzz.sh 15    # each fuzzer for 15 s; skipped, saying so, without clang
 took "the fuzzers"

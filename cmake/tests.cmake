@@ -11,9 +11,15 @@ file(MAKE_DIRECTORY ${QLM_TEST_SCRATCH})
 set(QLM_TEST_ENV SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QLM_DATA_DIR=${QLM_DATA_DIR}
     TEST_TMPDIR=${QLM_TEST_SCRATCH})
 
-# The test programs' own code is built for a quick build: lightly optimised, with line tables
-# for the reports. The game under test keeps the tree's flags.
-set(QLM_TEST_PROGRAM_OPTIONS -O1 -g1)
+# The test programs' own code is built for a quick build, with line tables for the reports, at
+# the level each compiler builds it quickest (measured: GCC at -O1 in 40 % of -O2 -g's time,
+# clang under the sanitizers at -O0 in half of -O1's). The game under test keeps the tree's
+# flags.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(QLM_TEST_PROGRAM_OPTIONS -O0 -g1)
+else()
+  set(QLM_TEST_PROGRAM_OPTIONS -O1 -g1)
+endif()
 
 # GoogleTest and GoogleMock are compiled once, into a precompiled header every test program
 # takes. Named as system headers, so that nothing in it names a path of this checkout.
@@ -56,7 +62,8 @@ foreach(dir ${QLM_TEST_FOLDERS})
       target_link_libraries(test_${folder} PRIVATE qlm_sim)
     endif()
     add_dependencies(test_${folder} data)
-    gtest_discover_tests(test_${folder}
+    # Named after their folder, as the scripts' tests are: `ctest -R combat/` runs a folder's.
+    gtest_discover_tests(test_${folder} TEST_PREFIX ${folder}/
       PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}" TIMEOUT 120
       DISCOVERY_TIMEOUT 60)
   endif()

@@ -27,10 +27,11 @@ configure() {
   cmake -S "$root" -B "$dir" "${generator[@]}" "$@" >/dev/null
 }
 
-# build-test/: the test configuration, warnings are errors. It makes the data files, which
-# every other tree takes from it.
+# build-test/: the test configuration, warnings are errors, optimised as the game ships, with
+# line tables for the reports. It makes the data files, which every other tree takes from it.
 configure_test() {
-  configure "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLM_WERROR=ON -DQLM_TESTS=ON
+  configure "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DQLM_WERROR=ON -DQLM_TESTS=ON
 }
 
 # The sanitized trees are built with clang when it is here with its fuzzing runtime: it
