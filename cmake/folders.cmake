@@ -2,7 +2,7 @@
 # the folders it may include. The table is the include test's
 # (tests/platform/include_boundary_test.cpp), read here so that there is one: a target's
 # include path is a folder of links to just those folders, so a wrong #include does not
-# compile, and a call into a folder that is not linked does not link.
+# compile, and a program links only the libraries of the folders it sees.
 set(QLM_TABLE_SOURCE ${CMAKE_SOURCE_DIR}/tests/platform/include_boundary_test.cpp)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QLM_TABLE_SOURCE})
 file(READ ${QLM_TABLE_SOURCE} table)
@@ -27,7 +27,7 @@ foreach(row ${rows})
 endforeach()
 
 # Gives TARGET the include path of FOLDER, a row of the table, and links it to the libraries
-# of the folders that row allows; every target of the game and the tools comes through here.
+# of the folders that row allows.
 function(qlm_sees target folder)
   get_property(seen GLOBAL PROPERTY QLM_SEES_${folder})
   if(NOT seen)
@@ -42,7 +42,6 @@ function(qlm_sees target folder)
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${visible} ${view}/${visible} SYMBOLIC)
   endforeach()
   target_include_directories(${target} PRIVATE ${view})
-  target_compile_options(${target} PRIVATE ${QLM_FUZZ_COVERAGE})
   get_property(links GLOBAL PROPERTY QLM_LINKS_${folder})
   list(TRANSFORM links PREPEND qlm_)
   target_link_libraries(${target} PRIVATE ${links})
@@ -53,4 +52,5 @@ function(qlm_folder_library folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(qlm_${folder} STATIC ${sources})
   qlm_sees(qlm_${folder} ${folder})
+  target_compile_options(qlm_${folder} PRIVATE ${QLM_FUZZ_COVERAGE})
 endfunction()

@@ -4,6 +4,8 @@
 # glibc's locale path, libdbus's connection).
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
+# One test more than cores: the real window's test mostly waits.
+test_jobs=$((jobs + 1))
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The real window of the end-to-end test is drawn without OpenGL: Mesa's driver keeps blocks
 # of its own to the end and is unloaded before LeakSanitizer looks, so no suppression could
