@@ -43,7 +43,18 @@ foreach(dir ${QLM_TEST_FOLDERS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   # tests/fuzz holds the fuzzers' programs and tests/support the shared fixtures.
   if(sources AND NOT folder STREQUAL "fuzz" AND NOT folder STREQUAL "support")
-    add_executable(test_${folder} ${sources})
+    # A folder's tests compile as one source, in half the time of one by one: the names a test
+    # file keeps to itself must differ from its folder's other files'. The source includes
+    # them by their paths in the source tree, so it reads the same in every clone.
+    set(unity ${CMAKE_BINARY_DIR}/tests/${folder}.cpp)
+    set(includes "")
+    foreach(source ${sources})
+      file(RELATIVE_PATH source ${CMAKE_SOURCE_DIR} ${source})
+      string(APPEND includes "#include \"${source}\"\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${unity} CONTENT "${includes}")
+    set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+    add_executable(test_${folder} ${unity} ${sources})
     target_compile_options(test_${folder} PRIVATE ${QLM_TEST_PROGRAM_OPTIONS})
     target_precompile_headers(test_${folder} REUSE_FROM qlm_test_pch)
     # Tests may include anything, SDL and cairo too.

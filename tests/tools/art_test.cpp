@@ -19,16 +19,12 @@
 #include "display/picture_table.h"
 #include "display/surface.h"
 #include "tests/support/build_tree.h"
+#include "tests/support/files.h"
 
 namespace qlm {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(ImageArchive, HoldsEveryPictureInOrderAtItsSize) {
   const auto entries =

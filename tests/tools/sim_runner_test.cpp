@@ -8,14 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/files.h"
 #include "tests/support/game_fixture.h"
 
 namespace qlm {
 namespace {
-
-void WriteText(const std::string& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
 
 TEST(SimRunner, PassesOnlyTheExpectedOutputErrorsAndExitCode) {
   const struct {
