@@ -1,14 +1,11 @@
 # libFuzzer programs, one for each kind of outside input so that each grows its own corpus:
-# the data files' loaders, "hiscore.dat", and the simulator's scripts. They are built in the
-# sanitized tree beside the suite (scripts/sanitize.sh, scripts/fuzz.sh), whose game is
-# compiled once for both: with AddressSanitizer and UndefinedBehaviorSanitizer, and with the
-# coverage libFuzzer steers by. The build makes their seed corpora and the scripts'
-# dictionary in fuzz-corpus/ from the data files, with the kept findings of
-# tests/fuzz/regressions/ among them. tests/fuzz/README.md tells how to run them.
+# the data files' loaders, "hiscore.dat", and the simulator's scripts. The build makes their
+# seed corpora and the scripts' dictionary in fuzz-corpus/ from the data files, with the
+# kept findings of tests/fuzz/regressions/ among them. tests/fuzz/README.md tells how to run
+# them; scripts/fuzz.sh runs them all.
 foreach(name loaders hiscores script)
   add_executable(fuzz_${name} tests/fuzz/fuzz_${name}.cpp)
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_options(fuzz_${name} PRIVATE ${QLM_FUZZ_COVERAGE})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
 endforeach()
 target_link_libraries(fuzz_loaders PRIVATE qlm_game)

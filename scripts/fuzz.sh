@@ -1,22 +1,21 @@
 #!/usr/bin/env bash
-# Runs every fuzzer for SECONDS (60 by default), side by side, from the seed corpora the build
-# makes. They are built in build-asan/, the sanitized suite's tree, when that is built with
-# clang (AddressSanitizer and UndefinedBehaviorSanitizer, scripts/sanitizer-env.sh).
-# A crash, a hang, a leak or a sanitizer report fails the run and keeps its input in
-# build-asan/findings/; the inputs that reach new code stay in build-asan/fuzz-work/ for the
-# next run; each fuzzer's log is in build-asan/fuzz-logs/. Without clang and its libFuzzer it
-# says so and does nothing.
+# Runs every fuzzer for SECONDS (60 by default), side by side, in build-fuzz/ (clang, with
+# AddressSanitizer and UndefinedBehaviorSanitizer, on build-test's data files), from the seed
+# corpora the build makes. A crash, a hang, a leak or a sanitizer report fails the run and
+# keeps its input in build-fuzz/findings/; the inputs that reach new code stay in
+# build-fuzz/fuzz-work/ for the next run; each fuzzer's log is in build-fuzz/fuzz-logs/.
+# Without clang and its libFuzzer it says so and does nothing.
 # Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 seconds=${1:-60}
 source "$(dirname "$0")/sanitizer-env.sh"
-if ((${#fuzzers[@]} == 0)); then
+if ((!clang)); then
   echo "fuzz.sh: no clang++ with libFuzzer here, so no fuzzing" \
        "(the packages clang and libclang-rt-dev have them)" >&2
   exit 0
 fi
-build=$root/build-asan
-configure_asan
+build=$root/build-fuzz
+configure_fuzz
 cmake --build "$build" -j"$jobs" --target fuzz_loaders fuzz_hiscores fuzz_script fuzz_corpus
 
 # What each fuzzer takes: the longest input, and for the scripts their words.

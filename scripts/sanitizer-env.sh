@@ -37,29 +37,37 @@ configure_test() {
 }
 
 # The sanitized trees are built with clang when it is here with its fuzzing runtime: it
-# compiles them in a third of GCC's time, and the AddressSanitizer tree holds the fuzzers
-# too. At -O1 with line tables only, the reports still name file and line.
+# compiles them in half of GCC's time. At -O1 with line tables only, the reports still name
+# file and line. The fuzzers have a tree of their own, since the coverage libFuzzer steers by
+# makes the game run at a third of its speed, and the soak and the suite with it.
 probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
 if command -v clang++ >/dev/null &&
    clang++ -x c++ -fsanitize=fuzzer,address -o /dev/null - <<<"$probe" 2>/dev/null; then
+  clang=1
   sanitizer_compiler=(-DCMAKE_CXX_COMPILER=clang++)
-  fuzzers=(-DQLM_FUZZ=ON)
 else
+  clang=0
   sanitizer_compiler=(-DCMAKE_CXX_COMPILER=c++)
-  fuzzers=()
 fi
+shared_data=(-DQLM_WERROR=ON -DQLM_BENCH=OFF -DQLM_DATA_TREE="$root/build-test")
 sanitized_build=("${sanitizer_compiler[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
-                 -DQLM_WERROR=ON -DQLM_TESTS=ON -DQLM_BENCH=OFF
-                 -DQLM_DATA_TREE="$root/build-test")
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQLM_TESTS=ON -DQLM_FUZZ=OFF
+                 "${shared_data[@]}")
 
 # The trees that take their data from build-test need it configured.
 configure_sanitized() {
   [[ -f $root/build-test/CMakeCache.txt ]] || configure_test
-  configure "$@" "${sanitized_build[@]}"
+  configure "$@"
 }
 
-# build-asan/: AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers with clang.
-configure_asan() { configure_sanitized "$root/build-asan" -DQLM_SANITIZE=ON "${fuzzers[@]}"; }
+# build-asan/: AddressSanitizer and UndefinedBehaviorSanitizer.
+configure_asan() { configure_sanitized "$root/build-asan" "${sanitized_build[@]}" -DQLM_SANITIZE=ON; }
 # build-tsan/: ThreadSanitizer.
-configure_tsan() { configure_sanitized "$root/build-tsan" -DQLM_TSAN=ON; }
+configure_tsan() { configure_sanitized "$root/build-tsan" "${sanitized_build[@]}" -DQLM_TSAN=ON; }
+# build-fuzz/: the fuzzers alone (with AddressSanitizer and UndefinedBehaviorSanitizer), as
+# optimised as the game ships, so that they try as many inputs as they can.
+configure_fuzz() {
+  configure_sanitized "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+    -DQLM_FUZZ=ON -DQLM_TESTS=OFF "${shared_data[@]}"
+}
