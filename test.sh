@@ -31,8 +31,10 @@ start() {
 }
 # Waits for the part started as PID and shows its output, failing the run when it failed.
 finish() {
-  local pid=$1 log=$2 status=0
+  local pid=$1 log=$2 status=0 running=() p
   wait "$pid" || status=$?
+  for p in "${pids[@]}"; do [[ $p == "$pid" ]] || running+=("$p"); done
+  pids=("${running[@]}")
   cat "$log"
   return $status
 }
