@@ -10,6 +10,16 @@ set(QLM_SFX_DIR ${CMAKE_BINARY_DIR}/gen/sfx)
 set(QLM_DATA_FILES ${QLM_DATA_DIR}/pic.dxg ${QLM_DATA_DIR}/sounds.dxw ${QLM_DATA_DIR}/engine.dat
     ${QLM_DATA_DIR}/sfx.dat)
 
+# A tree that switches between the two replaces what it had: links, or files of its own.
+foreach(folder data gen)
+  set(path ${CMAKE_BINARY_DIR}/${folder})
+  if(IS_SYMLINK ${path})
+    file(REMOVE ${path})
+  elseif(QLM_DATA_TREE AND EXISTS ${path})
+    file(REMOVE_RECURSE ${path})
+  endif()
+endforeach()
+
 if(QLM_DATA_TREE)
   if(NOT EXISTS ${QLM_DATA_TREE}/CMakeCache.txt)
     message(FATAL_ERROR "QLM_DATA_TREE: ${QLM_DATA_TREE} is not a configured build tree")

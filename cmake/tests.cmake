@@ -22,14 +22,9 @@ else()
 endif()
 
 # GoogleTest and GoogleMock are compiled once, into a precompiled header every test program
-# takes. Named as system headers, so that nothing in it names a path of this checkout; clang
-# is given it as GCC is, by -include, whose path the compiler cache takes as relative (not
-# behind -Xclang, as CMake does), and without the time stamp that would tie it to one clone.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
-  set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -fno-pch-timestamp
-      -include <PCH_HEADER> -x c++-header)
-endif()
+# takes. Named as system headers, so that nothing in it names a path of this checkout. (Clang
+# is given it behind -Xclang, with its path as it is, so in a clone at another path the
+# compiler cache serves GCC's test objects but not clang's.)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tests/precompiled.cpp
      CONTENT "// The object that carries the tests' precompiled header.\n")
 add_library(qlm_test_pch OBJECT ${CMAKE_BINARY_DIR}/tests/precompiled.cpp)
