@@ -11,9 +11,6 @@ set(QLM_WEB_HOME "https://quillomar.example/" CACHE STRING
 set(QLM_MAINTAINER "Quillomar developers <quillomar@quillomar.example>" CACHE STRING
     "The Debian package's maintainer")
 
-# The version `quillomar --version` tells is the package's.
-target_compile_definitions(qlm_sdl PUBLIC QLM_VERSION="${PROJECT_VERSION}")
-
 set(QLM_GAME_DIR ${CMAKE_INSTALL_LIBEXECDIR}/quillomar)
 set(QLM_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/quillomar)
 set(QLM_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quillomar)

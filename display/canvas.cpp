@@ -99,9 +99,12 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::Polygon(std::span<const TPoint> points) {
   if (points.size() < 2) return;
   TPoint origin;
-  if (settings_.brush_solid)
-    Draw(origin, PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin),
-         settings_.brush_colour);
+  if (settings_.brush_solid) {
+    // PathShape sets origin: made first, since the order of Draw's arguments is the
+    // compiler's to choose.
+    const Shape fill = PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin);
+    Draw(origin, fill, settings_.brush_colour);
+  }
   const Shape outline =
       PathShape(Shape::Kind::kPolygon, false, settings_.pen_width, points, origin);
   Draw(origin, outline, settings_.pen_colour);

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace qlm {
 namespace {
 
 TEST(Quoted, EscapesWhatATerminalWouldActOnAndCutsLongNames) {
-  const struct {
+  struct Case {
     std::string name, quoted;
-  } cases[] = {
+  };
+  const std::vector<Case> cases = {
       {"pic.dxg", "\"pic.dxg\""},
       {"", "\"\""},
       {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},

@@ -10,21 +10,11 @@
 namespace qlm {
 namespace {
 
+using testing::DrawMenuScreen;
 using testing::kMarkA;
 using testing::kMarkB;
 using testing::ScreenTest;
 
-void DrawScreen(World& world, Services& services) {
-  switch (world.GameState) {
-    case kTitle: return DrawTitleScreen(world, services);
-    case kMissionChoice: return DrawMissionChoice(world, services);
-    case kShipChoice: return DrawShipChoice(world, services);
-    case kRanking: return DrawRanking(world, services);
-    case kResults: return DrawResults(world, services);
-    case kCredits: return DrawCredits(world, services);
-    default: FAIL() << "no menu screen " << int(world.GameState);
-  }
-}
 
 struct HoverCase {
   uint8_t screen;
@@ -43,7 +33,7 @@ TEST_P(HoverFrameTest, StandsOverTheButtonOfHoverItem) {
   world().GameState = c.screen;
   world().HoverItem = c.hover;
   world().MissionMode = 1;
-  DrawScreen(world(), services());
+  DrawMenuScreen(world(), services());
   EXPECT_EQ(Where(kMarkA), c.frame);
 }
 
@@ -136,7 +126,7 @@ TEST_F(ScreenTest, ShipPicturesBreathe) {
        }) {
     world().GameState = b.screen;
     world().FrameCount = b.frame;
-    DrawScreen(world(), services());
+    DrawMenuScreen(world(), services());
     EXPECT_EQ(Where(kMarkA), b.picture) << "screen " << int(b.screen) << " frame " << b.frame;
   }
 }

@@ -10,9 +10,24 @@
 
 #include "display/display.h"
 #include "display/draw.h"
+#include "frontend/menu_screens.h"
+#include "frontend/results.h"
 #include "tests/support/game_fixture.h"
 
 namespace qlm::testing {
+
+// The frame's drawing of the menu screen the world is on.
+inline void DrawMenuScreen(World& world, Services& services) {
+  switch (world.GameState) {
+    case kTitle: return DrawTitleScreen(world, services);
+    case kMissionChoice: return DrawMissionChoice(world, services);
+    case kShipChoice: return DrawShipChoice(world, services);
+    case kRanking: return DrawRanking(world, services);
+    case kResults: return DrawResults(world, services);
+    case kCredits: return DrawCredits(world, services);
+    default: FAIL() << "no menu screen " << int(world.GameState);
+  }
+}
 
 struct ScreenTest : ::testing::Test {
   ScreenTest() {

@@ -27,6 +27,7 @@
 namespace qlm {
 namespace {
 
+using testing::DrawMenuScreen;
 using testing::ScreenTest;
 using Change = std::function<void(World&)>;
 
@@ -183,16 +184,6 @@ const std::vector<Text> kShipChoiceRooms = {
     {"the player's name", {130, 100, 510, 145}, [](World& w) { w.PlayerName.Assign(""); }},
 };
 
-void DrawScreen(World& world, Services& services) {
-  switch (world.GameState) {
-    case kMissionChoice: return DrawMissionChoice(world, services);
-    case kShipChoice: return DrawShipChoice(world, services);
-    case kRanking: return DrawRanking(world, services);
-    case kResults: return DrawResults(world, services);
-    case kCredits: return DrawCredits(world, services);
-    default: FAIL() << "no screen with texts: " << int(world.GameState);
-  }
-}
 
 // Twelve of the widest letter the name box takes, in UTF-8 as it is typed.
 std::string TwelveOfTheWidest() {
@@ -262,13 +253,13 @@ std::vector<Text> FlightRooms() {
 
 std::vector<ScreenCase> Cases() {
   std::vector<ScreenCase> cases = {
-      {"results_completed", Results, DrawScreen, ResultRooms(), "scoring", {110, 60}},
-      {"results_failed", [](World& w) { Results(w), w.MissionCompleted = 0; }, DrawScreen,
+      {"results_completed", Results, DrawMenuScreen, ResultRooms(), "scoring", {110, 60}},
+      {"results_failed", [](World& w) { Results(w), w.MissionCompleted = 0; }, DrawMenuScreen,
        ResultRooms(), "scoring", {110, 60}},
       // Eight-digit kills in 10 ms: the longest rate.
-      {"results_fastest_rate", [](World& w) { Results(w), w.NowTicks = 10; }, DrawScreen,
+      {"results_fastest_rate", [](World& w) { Results(w), w.NowTicks = 10; }, DrawMenuScreen,
        ResultRooms(), "scoring", {110, 60}},
-      {"credits", [](World& w) { w.GameState = kCredits; }, DrawScreen,
+      {"credits", [](World& w) { w.GameState = kCredits; }, DrawMenuScreen,
        {{"the title", {128, 110, 557, 150}},
         {"a credit line", {210, 180, 557, 205}},
         {"a credit line", {160, 210, 557, 235}}}},
@@ -283,13 +274,13 @@ std::vector<ScreenCase> Cases() {
   };
   for (int mission = 1; mission <= 3; ++mission) {
     cases.push_back(
-        {"ranking", Ranking(mission), DrawScreen, RankingRooms(), "ranking", {110, 130}});
-    cases.push_back({"mission_choice", MissionChoice(static_cast<uint8_t>(mission)), DrawScreen,
+        {"ranking", Ranking(mission), DrawMenuScreen, RankingRooms(), "ranking", {110, 130}});
+    cases.push_back({"mission_choice", MissionChoice(static_cast<uint8_t>(mission)), DrawMenuScreen,
                      {{"the description", {100, 400, kScreenRight, 430},
                        [](World& w) { w.HoverItem = 0; }}}});
   }
   for (int ship = 0; ship < 6; ++ship)
-    cases.push_back({"ship_choice", ShipChoice(ship), DrawScreen, kShipChoiceRooms});
+    cases.push_back({"ship_choice", ShipChoice(ship), DrawMenuScreen, kShipChoiceRooms});
   return cases;
 }
 

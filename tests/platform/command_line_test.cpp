@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/build_tree.h"
+
 namespace qlm {
 namespace {
 
@@ -105,7 +107,7 @@ bool Names(const std::string& roff, const std::string& word) {
 
 // The manual lists every option the usage shows.
 TEST(CommandLine, TheManualListsEveryOption) {
-  std::ifstream page(std::string(QLM_SOURCE_DIR) + "/packaging/quillomar.6.in");
+  std::ifstream page(SourceDir() + "/packaging/quillomar.6.in");
   const std::string manual{std::istreambuf_iterator<char>(page), {}};
   ASSERT_FALSE(manual.empty());
   std::istringstream usage(Read({"--help"}).out);

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "base/archive_file.h"
+#include "tests/support/build_tree.h"
+#include "tests/support/files.h"
 #include "tests/support/game_fixture.h"
 
 namespace qlm {
@@ -20,28 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kProgram = std::string(QLM_BINARY_DIR) + "/quillomar";
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
+const std::string kProgram = BuildDir() + "/quillomar";
 
 struct ProgramRun {
   int exit_code = -1;  // 124 when it had to be stopped
   std::string out, err;
 };
-
-std::string Text(const fs::path& path) {
-  const std::vector<uint8_t> bytes = ReadBytes(path);
-  return {bytes.begin(), bytes.end()};
-}
 
 constexpr const char* kDummyDrivers = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
 
@@ -63,8 +49,8 @@ class Program : public ::testing::Test {
         "cd '" + dir_.string() + "' && " +
         (term_after ? program + " & sleep " + term_after + "; kill -TERM $!; wait $!" : program);
     const int status = std::system(command.c_str());
-    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(dir_ / "stdout.txt"),
-                   Text(dir_ / "stderr.txt")};
+    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(dir_ / "stdout.txt"),
+                   ReadText(dir_ / "stderr.txt")};
     fs::remove(dir_ / "stdout.txt");
     fs::remove(dir_ / "stderr.txt");
     return run;
@@ -167,14 +153,14 @@ TEST_F(Program, ARecordingOfTheRealBackendReplaysAndAFileThatWillNotDoIsOneLine)
   const ProgramRun recorded = Run(kDummyDrivers, "--record game.rec", "2");
   EXPECT_EQ(recorded.exit_code, 0) << recorded.err;
   EXPECT_EQ(recorded.err, "");
-  const std::string recording = Text(dir_ / "game.rec");
+  const std::string recording = ReadText(dir_ / "game.rec");
   EXPECT_TRUE(recording.starts_with("quillomar recording 1\nversion " QLM_VERSION "\n"));
   EXPECT_NE(recording.find(" close\n"), std::string::npos) << "SIGTERM closed the game";
-  const std::string replay = "'" + std::string(QLM_BINARY_DIR) + "/quillomar-sim' --data '" +
+  const std::string replay = "'" + kSimProgram + "' --data '" +
                              dir_.string() + "' --replay '" + (dir_ / "game.rec").string() +
                              "' --verify >'" + (dir_ / "verify.txt").string() + "' 2>&1";
-  EXPECT_EQ(std::system(replay.c_str()), 0) << Text(dir_ / "verify.txt");
-  EXPECT_EQ(Text(dir_ / "verify.txt"), "no mission was completed\n");
+  EXPECT_EQ(std::system(replay.c_str()), 0) << ReadText(dir_ / "verify.txt");
+  EXPECT_EQ(ReadText(dir_ / "verify.txt"), "no mission was completed\n");
 
   fs::create_directory(dir_ / "cut");
   std::ofstream(dir_ / "cut.rec")

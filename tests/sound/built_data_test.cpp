@@ -9,13 +9,14 @@
 #include "platform/headless/headless_platform.h"
 #include "sound/mixer.h"
 #include "sound/sound.h"
+#include "tests/support/build_tree.h"
 
 namespace qlm::testing {
 namespace {
 
 std::string DataDir() {
   if (const char* dir = std::getenv("QLM_DATA_DIR")) return dir;
-  return std::string(QLM_BINARY_DIR) + "/data";
+  return BuildDir() + "/data";
 }
 
 int Peak(const std::vector<int16_t>& out) {

@@ -10,6 +10,8 @@
 #include <regex>
 #include <string>
 
+#include "tests/support/build_tree.h"
+#include "tests/support/files.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/shell.h"
 
@@ -19,17 +21,7 @@ namespace {
 using testing::Ran;
 using testing::Shell;
 
-const std::string kSim = QLM_BINARY_DIR "/quillomar-sim";
-const std::string kTests = QLM_SOURCE_DIR "/tests";
-
-std::string ReadText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteText(const std::string& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+const std::string kTests = SourceDir() + "/tests";
 
 // A script whose picture dump (line 5) comes after an include that dumps too, so the lines
 // a run prints are not the script's lines.
@@ -39,15 +31,15 @@ class PictureSteps : public ::testing::Test {
     WriteText(dir + "/flight.simh", "set GameState 1\ndump GameState\n");
     WriteText(script, "frames 1\ninclude flight.simh\n# a comment\nframes 3\n"
                       "dump FrameCount FrameHash\nframes 1\ndump FrameCount\n");
-    const Ran run = Shell(kSim + " --seed 1 --data " + data + " --workdir " + dir + " " + script);
+    const Ran run = Shell(kSimProgram + " --seed 1 --data " + data + " --workdir " + dir + " " + script);
     EXPECT_EQ(run.status, 0) << run.output;
     output = run.output;
   }
   Ran Judge() const {
-    return Shell("bash " + kTests + "/run-sim-script.sh " + kSim + " " + data + " " + script);
+    return Shell("bash " + kTests + "/run-sim-script.sh " + kSimProgram + " " + data + " " + script);
   }
   Ran Record() const {
-    return Shell("bash " + kTests + "/pictures/record.sh " + kSim + " " + data + " " + script);
+    return Shell("bash " + kTests + "/pictures/record.sh " + kSimProgram + " " + data + " " + script);
   }
   // The output with the picture's hash, or another of its values, told wrong.
   std::string WithOtherHash() const {
@@ -87,7 +79,7 @@ TEST_F(PictureSteps, AChangedPictureNamesItsDumpAndTheShotOfItShowsThatStep) {
   ASSERT_EQ(drawn.status, 0) << drawn.output;
   WriteText(dir + "/direct.sim", "frames 1\ninclude flight.simh\nframes 3\nshot " + dir +
                                      "/direct.png\n");
-  ASSERT_EQ(Shell(kSim + " --data " + data + " --workdir " + dir + " " + dir + "/direct.sim").status,
+  ASSERT_EQ(Shell(kSimProgram + " --data " + data + " --workdir " + dir + " " + dir + "/direct.sim").status,
             0);
   const std::string picture = ReadText(dir + "/step.png");
   EXPECT_FALSE(picture.empty());

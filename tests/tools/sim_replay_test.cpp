@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/build_tree.h"
+#include "tests/support/files.h"
 #include "tests/support/recorded_session.h"
 #include "tests/support/shell.h"
 #include "tools/sim/commands.h"
@@ -20,12 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Shell;
 
-const std::string kSim = QLM_BINARY_DIR "/quillomar-sim";
-
-std::string ReadText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Mission 2 under the name "Zed", given up, then the title's quit: the recording, the dump
 // the recorded game ends with, and its claim.
@@ -55,7 +51,7 @@ class SimReplay : public ::testing::Test {
   }
 
   testing::Ran Replay(const std::string& options, const std::string& recording = "") const {
-    return Shell("{ " + kSim + " --data " + testing::BuiltDataDir() + " --replay " +
+    return Shell("{ " + kSimProgram + " --data " + testing::BuiltDataDir() + " --replay " +
                  (recording.empty() ? file : recording) + " " + options + " 2>" + dir +
                  "/errors.txt; }");
   }
@@ -156,12 +152,12 @@ TEST_F(SimReplay, OptionsThatDoNotGoWithAReplayAreRefused) {
   }
   for (const std::string& options : {std::string("--verify"), "--shots " + dir}) {
     SCOPED_TRACE(options);
-    const testing::Ran run = Shell(kSim + " " + options + " </dev/null");
+    const testing::Ran run = Shell(kSimProgram + " " + options + " </dev/null");
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.output.starts_with("quillomar-sim: --verify and --shots go with --replay\n"))
         << run.output;
   }
-  const testing::Ran run = Shell(kSim + " --data " + dir + " --replay " + file);
+  const testing::Ran run = Shell(kSimProgram + " --data " + dir + " --replay " + file);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("pic.dxg"), std::string::npos) << run.output;
 }
