@@ -7,6 +7,9 @@
 # then finds it free, takes over its socket and, when it ends, removes it: the game finds no
 # display. So the lock is written here, in Xvfb's format, before the display is used, and the
 # display is taken as ready only when this Xvfb answers a client with the screen asked for.
+# And it never resets: an X server resets when its last client leaves, and refuses whoever
+# comes in meanwhile, so the game, starting just as that question's client left, could find
+# no display.
 
 x_display_pid= x_display_lock= x_window_manager_pid=
 x_display_wait=${x_display_wait:-60}  # seconds the server or the window manager may take
@@ -25,7 +28,7 @@ start_x_display() {
   fd_file=$(mktemp)
   for attempt in 1 2 3; do
     : >"$fd_file"
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$fd_file" >>"$log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$fd_file" >>"$log" 2>&1 &
     x_display_pid=$!
     deadline=$((SECONDS + x_display_wait))
     until [[ -s $fd_file ]] || ! kill -0 "$x_display_pid" 2>/dev/null; do
