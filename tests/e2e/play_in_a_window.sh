@@ -316,9 +316,11 @@ for stage in "${stages[@]}"; do
     done
   fi
   if [[ $name == flight ]]; then
-    # Thrust and fire throughout; turn left until the ship at the centre has left its launch
-    # heading, then right for a second, then brake for a second.
-    xdotool keydown Up keydown Control_L keydown Left
+    # Fire throughout; turn left on the spot until the ship at the centre has left its launch
+    # heading, then thrust and turn right for a second, then brake for a second. The ship
+    # flies only that second: a loaded machine can take long to see the turn, and a ship
+    # thrusting all that while could meet enough aliens to be destroyed before the surrender.
+    xdotool keydown Control_L keydown Left
     next_shot turned
     deadline=$((SECONDS + wait_limit))
     while screenshot "$shot" && differing_percent "$shot" "$out/reference/flight.png" \
@@ -326,7 +328,7 @@ for stage in "${stages[@]}"; do
       ((SECONDS < deadline)) || fail "the ship did not turn within $wait_limit s"
       sleep "$poll_interval"
     done
-    xdotool keyup Left keydown Right
+    xdotool keyup Left keydown Up keydown Right
     sleep 1
     xdotool keyup Right keyup Up keydown Down
     sleep 1
