@@ -17,9 +17,8 @@
 #include "display/draw.h"
 #include "display/image_archive.h"
 #include "frontend/in_game_menu.h"
-#include "frontend/menu_screens.h"
 #include "frontend/name_entry.h"
-#include "frontend/results.h"
+#include "game/screens.h"
 #include "scenery/cockpit.h"
 #include "scenery/ticker.h"
 #include "tests/frontend/screen_fixture.h"
@@ -27,6 +26,7 @@
 namespace qlm {
 namespace {
 
+using testing::GameFixture;
 using testing::ScreenTest;
 using Change = std::function<void(World&)>;
 
@@ -45,7 +45,7 @@ struct Text {
 struct ScreenCase {
   const char* name;
   Change widest;
-  std::function<void(World&, Services&)> draw;
+  std::function<void(GameFixture&)> draw;
   std::vector<Text> texts;
   // The picture from the archive under the texts, if any: what it lights is no text.
   const char* backdrop = nullptr;
@@ -71,7 +71,7 @@ class TextRoomTest : public ScreenTest, public ::testing::WithParamInterface<Scr
     world().FrameCount = kDarkFrame;
     Surface& back = display().BackBuffer;
     back.Resize(2 * kScreenRight, back.height());
-    GetParam().draw(world(), services());
+    GetParam().draw(game);
     Surface frame(back.width(), back.height());
     BlitFast(frame, 0, 0, back, {0, 0, back.width(), back.height()}, Copy::kOpaque);
     world() = saved;
@@ -84,7 +84,7 @@ TEST_P(TextRoomTest, EveryTextEndsInsideItsRoom) {
   const Surface widest = Drawn(c.widest);
   Surface backdrop(widest.width(), widest.height());
   if (c.backdrop)
-    LoadImageInto(backdrop, c.backdrop_at.x, c.backdrop_at.y, services().pictures.Find(c.backdrop));
+    LoadImageInto(backdrop, c.backdrop_at.x, c.backdrop_at.y, game.form.pictures().Find(c.backdrop));
   int lit = 0;
   for (int y = 0; y < widest.height(); ++y)
     for (int x = 0; x < widest.width(); ++x) {
@@ -172,7 +172,6 @@ Change MissionChoice(uint8_t hover) {
 Change ShipChoice(int ship) {
   return [ship](World& w) {
     w.GameState = kShipChoice;
-    FillShips(w);  // the names the fixture took away
     w.ShipIndex = static_cast<int8_t>(ship);
     w.PlayerName.Assign(kTwelveW);
   };
@@ -183,15 +182,10 @@ const std::vector<Text> kShipChoiceRooms = {
     {"the player's name", {130, 100, 510, 145}, [](World& w) { w.PlayerName.Assign(""); }},
 };
 
-void DrawScreen(World& world, Services& services) {
-  switch (world.GameState) {
-    case kMissionChoice: return DrawMissionChoice(world, services);
-    case kShipChoice: return DrawShipChoice(world, services);
-    case kRanking: return DrawRanking(world, services);
-    case kResults: return DrawResults(world, services);
-    case kCredits: return DrawCredits(world, services);
-    default: FAIL() << "no screen with texts: " << int(world.GameState);
-  }
+// The frame of the screen GameState names, without the common tail.
+void DrawScreen(GameFixture& game) {
+  Frame frame = game.form.NewFrame();
+  EntryOf(game.world().GameState).frame(frame);
 }
 
 // Twelve of the widest letter the name box takes, in UTF-8 as it is typed.
@@ -209,18 +203,22 @@ std::string TwelveOfTheWidest() {
 }
 
 // The ship choice with the name box open over the name, holding `name` (UTF-8).
-void DrawShipChoiceWithBox(World& world, Services& services, const std::string& name) {
+void DrawShipChoiceWithBox(GameFixture& game, const std::string& name) {
+  World& world = game.world();
+  Display& display = game.form.display();
   world.NameBox.Visible = 0;
-  OpenNameBox(world, services);
-  NameBoxText(world, services, name);
-  DrawShipChoice(world, services);
-  DrawNameBox(world, services.display);
+  OpenNameBox(world, game.services(), display);
+  NameBoxText(world, display, name);
+  DrawScreen(game);
+  DrawNameBox(world, display);
 }
 
 // The flight's canvas texts, as the in-flight canvas pass draws them.
-void DrawFlightTexts(World& world, Services& services) {
-  FillSurface(services.display.BackBuffer, 0);
-  Canvas& canvas = SurfaceCanvas(services.display.BackBuffer);
+void DrawFlightTexts(GameFixture& game) {
+  const World& world = game.world();
+  Surface& back = game.form.display().BackBuffer;
+  FillSurface(back, 0);
+  Canvas& canvas = SurfaceCanvas(back);
   canvas.SetBrushSolid(false);
   DrawTickerTexts(world, canvas);
   DrawCockpitTexts(world, canvas);
@@ -231,7 +229,6 @@ void DrawFlightTexts(World& world, Services& services) {
 Change Flight(ConfirmAction question) {
   return [question](World& w) {
     w.GameState = kInFlight;
-    FillShips(w);
     w.Shield = static_cast<int8_t>(CurrentShip(w).ShieldRating);  // 100 %
     w.HoverItem = kTerminateIcon;  // the longest tip
     for (int i = 0; i < 6; ++i) {
@@ -241,7 +238,7 @@ Change Flight(ConfirmAction question) {
     }
     OpenConfirmBox(w, question);
     w.ConfirmBox.Step = 16;
-    w.ConfirmBox.CurRect = w.ConfirmBox.EndRect;
+    w.ConfirmBox.CurRect = ConfirmBoxEndRect;
     w.MousePos = {0, 479};
   };
 }
@@ -275,10 +272,10 @@ std::vector<ScreenCase> Cases() {
       {"flight_surrender", Flight(kReturnToMenu), DrawFlightTexts, FlightRooms()},
       {"flight_quit", Flight(kQuitGame), DrawFlightTexts, FlightRooms()},
       {"name_box", ShipChoice(0),
-       [](World& w, Services& s) { DrawShipChoiceWithBox(w, s, kTwelveW); },
+       [](GameFixture& game) { DrawShipChoiceWithBox(game, kTwelveW); },
        {{"the open box", {130, 100, 510, 135}}, kShipChoiceRooms[0]}},
       {"name_box_widest_letter", ShipChoice(0),
-       [](World& w, Services& s) { DrawShipChoiceWithBox(w, s, TwelveOfTheWidest()); },
+       [](GameFixture& game) { DrawShipChoiceWithBox(game, TwelveOfTheWidest()); },
        {{"the open box", {130, 100, 510, 135}}, kShipChoiceRooms[0]}},
   };
   for (int mission = 1; mission <= 3; ++mission) {
