@@ -93,18 +93,18 @@ bool Typeable(uint8_t byte) { return byte >= 0x20 && byte != 0x7F; }
 
 }  // namespace
 
-void OpenNameBox(World& world, Services& services) {
+void OpenNameBox(World& world, Services& services, Display& display) {
   TNameBox& box = world.NameBox;
   if (box.Visible) {
     // A click on the open box keeps what was typed: it only moves the caret to the mouse.
-    MoveCaret(box, CaretNearest(box, services.display, world.MousePos.x));
-    Measure(box, services.display);
+    MoveCaret(box, CaretNearest(box, display, world.MousePos.x));
+    Measure(box, display);
     return;
   }
   box.Visible = 1;
   SetText(box, world.PlayerName.view(), world.PlayerName.view().size());
   box.Selected = 1;
-  Measure(box, services.display);
+  Measure(box, display);
   services.platform.StartTextInput();
   services.platform.ConfineCursor(kBox.Left, kBox.Top, kBox.Right, kBox.Bottom);
 }
@@ -135,7 +135,7 @@ void DrawNameBox(const World& world, Display& display) {
   }
 }
 
-void NameBoxKey(World& world, Services& services, int virtual_key) {
+void NameBoxKey(World& world, Services& services, Display& display, int virtual_key) {
   TNameBox& box = world.NameBox;
   if (!box.Visible) return;
   services.platform.ReleaseCursor();  // any key at all frees the mouse
@@ -155,10 +155,10 @@ void NameBoxKey(World& world, Services& services, int virtual_key) {
     case vk::kEnd: MoveCaret(box, end); break;
     default: return;
   }
-  Measure(box, services.display);
+  Measure(box, display);
 }
 
-void NameBoxText(World& world, Services& services, std::string_view utf8) {
+void NameBoxText(World& world, Display& display, std::string_view utf8) {
   TNameBox& box = world.NameBox;
   if (!box.Visible) return;
   std::string text(box.Text.view());
@@ -178,7 +178,7 @@ void NameBoxText(World& world, Services& services, std::string_view utf8) {
   }
   if (!changed) return;
   SetText(box, text, caret);
-  Measure(box, services.display);
+  Measure(box, display);
 }
 
 }  // namespace qlm

@@ -5,15 +5,9 @@
 #include "base/error.h"
 #include "core/hiscores.h"
 #include "core/keyboard.h"
-#include "core/ships.h"
 #include "frontend/cursor.h"
 #include "frontend/in_game_menu.h"
-#include "frontend/intro.h"
-#include "frontend/menu_screens.h"
-#include "frontend/mouse.h"
 #include "frontend/name_entry.h"
-#include "frontend/results.h"
-#include "game/in_flight_frame.h"
 #include "game/settings.h"
 #include "game/startup.h"
 #include "scenery/starfield.h"
@@ -23,13 +17,27 @@ namespace {
 
 constexpr const char* kImageArchiveFile = "pic.dxg";
 
+// Run after every screen's own steps: the star row, the name box, the icon strip in flight,
+// the cursor.
+void CommonTail(Frame& frame) {
+  frame.Update(UpdateStarRow);
+  frame.Draw(DrawNameBox);
+  if (frame.world().GameState == kInFlight) {
+    frame.Update(StepIconStrip);
+    frame.Draw(DrawIconStrip);
+  }
+  frame.Update(StepCursor);
+  frame.Draw(DrawCursor);
+}
+
 }  // namespace
 
 Game::Game(Platform& platform)
     : platform_(platform),
       display_(platform),
       sound_(platform),
-      services_{display_, sound_, platform, pictures_} {}
+      screens_(display_, pictures_),
+      services_{sound_, platform, screens_} {}
 
 Game::~Game() { Finalize(); }
 
@@ -54,7 +62,6 @@ void Game::Create() {
   settings_.Read(world_, platform_);
 
   StartupInit(world_, services_);
-  FillShips(world_);
 }
 
 void Game::Show() {
@@ -65,7 +72,7 @@ void Game::Show() {
 
 template <class Step>
 void Game::Handle(const char* what, Step step) {
-  const uint8_t screen = world_.GameState;
+  const Screen screen = world_.GameState;
   try {
     step();
   } catch (const GameError& error) {
@@ -84,55 +91,18 @@ void Game::Tick() {
   // FrameCount runs for the whole program; step it as unsigned so it can never overflow.
   world_.FrameCount = static_cast<int32_t>(static_cast<uint32_t>(world_.FrameCount) + 1u);
   Handle("a frame", [&] {
-    DrawScreen();
-    CommonTail();
+    Frame frame = NewFrame();
+    if (const auto steps = EntryOf(world_.GameState).frame) steps(frame);
+    CommonTail(frame);
+    display_.Present();
   });
   world_.FrameBusy = 0;
-}
-
-void Game::DrawScreen() {
-  switch (world_.GameState) {
-    case kIntro:
-      DrawIntro(world_, services_);
-      break;
-    case kTitle:
-      DrawTitleScreen(world_, services_);
-      break;
-    case kMissionChoice:
-      DrawMissionChoice(world_, services_);
-      break;
-    case kShipChoice:
-      DrawShipChoice(world_, services_);
-      break;
-    case kInFlight:
-      InFlightFrame(world_, services_);
-      break;
-    case kResults:
-      DrawResults(world_, services_);
-      break;
-    case kRanking:
-      DrawRanking(world_, services_);
-      break;
-    case kCredits:
-      DrawCredits(world_, services_);
-      break;
-    default:
-      break;  // no screen of this number: the frame draws nothing of its own
-  }
-}
-
-void Game::CommonTail() {
-  UpdateStarRow(world_);
-  DrawNameBox(world_, display_);
-  if (world_.GameState == kInFlight) DrawIconStrip(world_, display_);
-  DrawCursor(world_, services_);
-  display_.Present();
 }
 
 void Game::KeyDown(int virtual_key) {
   Handle("a key", [&] {
     FormKeyDown(world_, virtual_key);
-    NameBoxKey(world_, services_, virtual_key);  // the form sees every key first
+    NameBoxKey(world_, services_, display_, virtual_key);  // the form sees every key first
   });
 }
 
@@ -141,16 +111,16 @@ void Game::KeyUp(int virtual_key) {
 }
 
 void Game::TextInput(std::string_view utf8) {
-  Handle("typing", [&] { NameBoxText(world_, services_, utf8); });
+  Handle("typing", [&] { NameBoxText(world_, display_, utf8); });
 }
 
 void Game::MouseMove(int x, int y) {
-  Handle("a mouse movement", [&] { HandleMouseMove(world_, services_, x, y); });
+  Handle("a mouse movement", [&] { PointAt(world_, services_, {x, y}); });
 }
 
 void Game::MouseDown() {
   bool close = false;
-  Handle("a click", [&] { close = HandleMouseDown(world_, services_) == ClickResult::kCloseGame; });
+  Handle("a click", [&] { close = Click(world_, services_, display_) == ClickResult::kCloseGame; });
   if (close) Close();
 }
 

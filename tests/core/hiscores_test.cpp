@@ -46,7 +46,10 @@ class HiscoreFile : public ::testing::Test {
   }
   bool Insert(int32_t mission, int32_t value, std::string_view name = "Zed") {
     world_.MissionMode = mission;
-    return InsertHiscore(world_, *platform_, value, name);
+    // As the step that ends a mission does: the tables saved when the value entered.
+    const bool entered = EnterHiscore(world_, value, name);
+    if (entered) SaveHiscores(world_, *platform_);
+    return entered;
   }
 
   std::string dir_ = testing::MakeTempDir();

@@ -1,4 +1,4 @@
-#include "frontend/mouse.h"
+#include "game/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,9 @@ class MouseTest : public testing::FrontEndTest {
 
 TEST_F(MouseTest, ClicksMoveBetweenTheScreens) {
   struct Case {
-    uint8_t from;
+    qlm::Screen from;
     TPoint at;
-    uint8_t to;
+    qlm::Screen to;
   };
   const Case cases[] = {
       {kTitle, kTitleItem[2], kRanking},    {kTitle, kTitleItem[3], kCredits},
@@ -96,10 +96,10 @@ TEST_F(MouseTest, TheMissionChoiceSetsTheMissionUpToXOf454) {
 // lies over it.
 TEST_F(MouseTest, TheSecondClickOfADoubleClickActsOnTheButtonUnderTheMouse) {
   struct Case {
-    uint8_t screen;
+    qlm::Screen screen;
     TPoint at;
     uint8_t lit;   // HoverItem on the screen the first click opened
-    uint8_t ends;  // GameState after the second click
+    qlm::Screen ends;// GameState after the second click
     bool closes;
   };
   constexpr TPoint kMission[] = {{}, {300, 204}, {300, 252}, {300, 300}};
@@ -259,7 +259,7 @@ TEST_F(MouseTest, TheIntroTakesNeitherMovementsNorClicks) {
 }
 
 TEST_F(MouseTest, AScreenThatDoesNotExistHasNoButtons) {
-  Screen(6);
+  Screen(static_cast<qlm::Screen>(6));
   world().HoverItem = 2;
   Move(300, 252);
   EXPECT_EQ(world().HoverItem, 0);

@@ -10,38 +10,29 @@
 
 #include "display/display.h"
 #include "display/draw.h"
-#include "frontend/menu_screens.h"
-#include "frontend/results.h"
+#include "game/screens.h"
 #include "tests/support/game_fixture.h"
 
 namespace qlm::testing {
-
-// The frame's drawing of the menu screen the world is on.
-inline void DrawMenuScreen(World& world, Services& services) {
-  switch (world.GameState) {
-    case kTitle: return DrawTitleScreen(world, services);
-    case kMissionChoice: return DrawMissionChoice(world, services);
-    case kShipChoice: return DrawShipChoice(world, services);
-    case kRanking: return DrawRanking(world, services);
-    case kResults: return DrawResults(world, services);
-    case kCredits: return DrawCredits(world, services);
-    default: FAIL() << "no menu screen " << int(world.GameState);
-  }
-}
 
 struct ScreenTest : ::testing::Test {
   ScreenTest() {
     // Every star parked far outside every window.
     for (auto& layer : world().StarLayers) layer.fill({-100000, -100000});
-    display().MakeMenuAtlas(services().pictures);
+    display().MakeMenuAtlas(game.form.pictures());
     for (int slot = 1; slot <= 25; ++slot) FillSurface(display().Slot(slot), 0);
     world().PlayerName.Assign("");
-    for (TShip& ship : world().Ships) ship.Name.Assign("");
   }
 
   World& world() { return game.world(); }
   Services& services() { return game.services(); }
-  Display& display() { return game.services().display; }
+  Display& display() { return game.form.display(); }
+
+  // The frame of the screen GameState names, its drift included, without the common tail.
+  void DrawScreen() {
+    qlm::Frame frame = game.form.NewFrame();
+    EntryOf(world().GameState).frame(frame);
+  }
 
   // The smallest rectangle holding every back-buffer pixel of the colour, if any.
   std::optional<TRect> Where(uint16_t colour) {

@@ -17,9 +17,8 @@
 #include "display/draw.h"
 #include "display/image_archive.h"
 #include "frontend/in_game_menu.h"
-#include "frontend/menu_screens.h"
 #include "frontend/name_entry.h"
-#include "frontend/results.h"
+#include "game/screens.h"
 #include "scenery/cockpit.h"
 #include "scenery/ticker.h"
 #include "tests/frontend/screen_fixture.h"
@@ -27,7 +26,7 @@
 namespace qlm {
 namespace {
 
-using testing::DrawMenuScreen;
+using testing::GameFixture;
 using testing::ScreenTest;
 using Change = std::function<void(World&)>;
 
@@ -46,7 +45,7 @@ struct Text {
 struct ScreenCase {
   const char* name;
   Change widest;
-  std::function<void(World&, Services&)> draw;
+  std::function<void(GameFixture&)> draw;
   std::vector<Text> texts;
   // The picture from the archive under the texts, if any: what it lights is no text.
   const char* backdrop = nullptr;
@@ -72,7 +71,7 @@ class TextRoomTest : public ScreenTest, public ::testing::WithParamInterface<Scr
     world().FrameCount = kDarkFrame;
     Surface& back = display().BackBuffer;
     back.Resize(2 * kScreenRight, back.height());
-    GetParam().draw(world(), services());
+    GetParam().draw(game);
     Surface frame(back.width(), back.height());
     BlitFast(frame, 0, 0, back, {0, 0, back.width(), back.height()}, Copy::kOpaque);
     world() = saved;
@@ -85,7 +84,7 @@ TEST_P(TextRoomTest, EveryTextEndsInsideItsRoom) {
   const Surface widest = Drawn(c.widest);
   Surface backdrop(widest.width(), widest.height());
   if (c.backdrop)
-    LoadImageInto(backdrop, c.backdrop_at.x, c.backdrop_at.y, services().pictures.Find(c.backdrop));
+    LoadImageInto(backdrop, c.backdrop_at.x, c.backdrop_at.y, game.form.pictures().Find(c.backdrop));
   int lit = 0;
   for (int y = 0; y < widest.height(); ++y)
     for (int x = 0; x < widest.width(); ++x) {
@@ -173,7 +172,6 @@ Change MissionChoice(uint8_t hover) {
 Change ShipChoice(int ship) {
   return [ship](World& w) {
     w.GameState = kShipChoice;
-    FillShips(w);  // the names the fixture took away
     w.ShipIndex = static_cast<int8_t>(ship);
     w.PlayerName.Assign(kTwelveW);
   };
@@ -184,6 +182,11 @@ const std::vector<Text> kShipChoiceRooms = {
     {"the player's name", {130, 100, 510, 145}, [](World& w) { w.PlayerName.Assign(""); }},
 };
 
+// The frame of the screen GameState names, without the common tail.
+void DrawScreen(GameFixture& game) {
+  Frame frame = game.form.NewFrame();
+  EntryOf(game.world().GameState).frame(frame);
+}
 
 // Twelve of the widest letter the name box takes, in UTF-8 as it is typed.
 std::string TwelveOfTheWidest() {
@@ -200,18 +203,22 @@ std::string TwelveOfTheWidest() {
 }
 
 // The ship choice with the name box open over the name, holding `name` (UTF-8).
-void DrawShipChoiceWithBox(World& world, Services& services, const std::string& name) {
+void DrawShipChoiceWithBox(GameFixture& game, const std::string& name) {
+  World& world = game.world();
+  Display& display = game.form.display();
   world.NameBox.Visible = 0;
-  OpenNameBox(world, services);
-  NameBoxText(world, services, name);
-  DrawShipChoice(world, services);
-  DrawNameBox(world, services.display);
+  OpenNameBox(world, game.services(), display);
+  NameBoxText(world, display, name);
+  DrawScreen(game);
+  DrawNameBox(world, display);
 }
 
 // The flight's canvas texts, as the in-flight canvas pass draws them.
-void DrawFlightTexts(World& world, Services& services) {
-  FillSurface(services.display.BackBuffer, 0);
-  Canvas& canvas = SurfaceCanvas(services.display.BackBuffer);
+void DrawFlightTexts(GameFixture& game) {
+  const World& world = game.world();
+  Surface& back = game.form.display().BackBuffer;
+  FillSurface(back, 0);
+  Canvas& canvas = SurfaceCanvas(back);
   canvas.SetBrushSolid(false);
   DrawTickerTexts(world, canvas);
   DrawCockpitTexts(world, canvas);
@@ -222,7 +229,6 @@ void DrawFlightTexts(World& world, Services& services) {
 Change Flight(ConfirmAction question) {
   return [question](World& w) {
     w.GameState = kInFlight;
-    FillShips(w);
     w.Shield = static_cast<int8_t>(CurrentShip(w).ShieldRating);  // 100 %
     w.HoverItem = kTerminateIcon;  // the longest tip
     for (int i = 0; i < 6; ++i) {
@@ -232,7 +238,7 @@ Change Flight(ConfirmAction question) {
     }
     OpenConfirmBox(w, question);
     w.ConfirmBox.Step = 16;
-    w.ConfirmBox.CurRect = w.ConfirmBox.EndRect;
+    w.ConfirmBox.CurRect = ConfirmBoxEndRect;
     w.MousePos = {0, 479};
   };
 }
@@ -253,34 +259,34 @@ std::vector<Text> FlightRooms() {
 
 std::vector<ScreenCase> Cases() {
   std::vector<ScreenCase> cases = {
-      {"results_completed", Results, DrawMenuScreen, ResultRooms(), "scoring", {110, 60}},
-      {"results_failed", [](World& w) { Results(w), w.MissionCompleted = 0; }, DrawMenuScreen,
+      {"results_completed", Results, DrawScreen, ResultRooms(), "scoring", {110, 60}},
+      {"results_failed", [](World& w) { Results(w), w.MissionCompleted = 0; }, DrawScreen,
        ResultRooms(), "scoring", {110, 60}},
       // Eight-digit kills in 10 ms: the longest rate.
-      {"results_fastest_rate", [](World& w) { Results(w), w.NowTicks = 10; }, DrawMenuScreen,
+      {"results_fastest_rate", [](World& w) { Results(w), w.NowTicks = 10; }, DrawScreen,
        ResultRooms(), "scoring", {110, 60}},
-      {"credits", [](World& w) { w.GameState = kCredits; }, DrawMenuScreen,
+      {"credits", [](World& w) { w.GameState = kCredits; }, DrawScreen,
        {{"the title", {128, 110, 557, 150}},
         {"a credit line", {210, 180, 557, 205}},
         {"a credit line", {160, 210, 557, 235}}}},
       {"flight_surrender", Flight(kReturnToMenu), DrawFlightTexts, FlightRooms()},
       {"flight_quit", Flight(kQuitGame), DrawFlightTexts, FlightRooms()},
       {"name_box", ShipChoice(0),
-       [](World& w, Services& s) { DrawShipChoiceWithBox(w, s, kTwelveW); },
+       [](GameFixture& game) { DrawShipChoiceWithBox(game, kTwelveW); },
        {{"the open box", {130, 100, 510, 135}}, kShipChoiceRooms[0]}},
       {"name_box_widest_letter", ShipChoice(0),
-       [](World& w, Services& s) { DrawShipChoiceWithBox(w, s, TwelveOfTheWidest()); },
+       [](GameFixture& game) { DrawShipChoiceWithBox(game, TwelveOfTheWidest()); },
        {{"the open box", {130, 100, 510, 135}}, kShipChoiceRooms[0]}},
   };
   for (int mission = 1; mission <= 3; ++mission) {
     cases.push_back(
-        {"ranking", Ranking(mission), DrawMenuScreen, RankingRooms(), "ranking", {110, 130}});
-    cases.push_back({"mission_choice", MissionChoice(static_cast<uint8_t>(mission)), DrawMenuScreen,
+        {"ranking", Ranking(mission), DrawScreen, RankingRooms(), "ranking", {110, 130}});
+    cases.push_back({"mission_choice", MissionChoice(static_cast<uint8_t>(mission)), DrawScreen,
                      {{"the description", {100, 400, kScreenRight, 430},
                        [](World& w) { w.HoverItem = 0; }}}});
   }
   for (int ship = 0; ship < 6; ++ship)
-    cases.push_back({"ship_choice", ShipChoice(ship), DrawMenuScreen, kShipChoiceRooms});
+    cases.push_back({"ship_choice", ShipChoice(ship), DrawScreen, kShipChoiceRooms});
   return cases;
 }
 

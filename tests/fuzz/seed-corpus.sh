@@ -141,8 +141,10 @@ EOF
               '[*]' '[0]' '[10]' . +33 ' ' '#'; do
     printf '"%s"\n' "$word"
   done
-  grep -o 'QLM_FIELD([A-Za-z]*)' "$source_dir/core/world.h" | sed 's/QLM_FIELD(\(.*\))/"\1"/' |
-    sort -u
+  # Every name the field lists give, the tables made once among them.
+  grep -v '#define' "$source_dir/core/variables.h" |
+    grep -oE 'QLM_(FIELD|TABLE)\([A-Za-z]+\)|v\("[A-Za-z]+"' |
+    sed -E 's/^QLM_(FIELD|TABLE)\((.*)\)$/"\2"/; s/^v\(//' | sort -u
 } > "$corpus/script.dict"
 
 cat > "$corpus/recording/start" <<'EOF'

@@ -98,7 +98,7 @@ TEST(FrameLoop, AnErrorInAFrameIsReportedAndTheLoopGoesOn) {
 
 TEST(FrameLoop, AnUnknownScreenDrawsNothingOfItsOwn) {
   GameFixture game;
-  game.world().GameState = 99;
+  game.world().GameState = static_cast<Screen>(99);
   game.form.Tick();
   EXPECT_EQ(game.world().FrameCount, 1);
   EXPECT_EQ(game.world().GameState, 99);
@@ -111,9 +111,6 @@ TEST(StartUp, FirstLaunchWithoutFilesHasTheDefaults) {
   EXPECT_EQ(game.world().DriftPoint, (TPoint{5000, 5000}));
   EXPECT_NE(game.world().DriftStep.x, 0);
   EXPECT_NE(game.world().DriftStep.y, 0);
-  EXPECT_EQ(game.world().ConfirmBox.EndRect, (TRect{160, 120, 480, 360}));
-  EXPECT_EQ(game.world().ConfirmYesRect, (TRect{200, 256, 264, 320}));
-  EXPECT_EQ(game.world().ConfirmNoRect, (TRect{376, 256, 440, 320}));
 }
 
 // The switches of "config.ini" are the player's and stand, whichever streams came up: a stream

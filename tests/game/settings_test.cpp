@@ -168,7 +168,8 @@ TEST(SettingsLeftAlone, AnUnreadableHiscoreFileIsNotReplacedByANewEntry) {
   ::testing::internal::CaptureStderr();
   form.Create();
   form.world().MissionMode = 1;
-  EXPECT_TRUE(InsertHiscore(form.world(), platform, 99999, "Ace"));
+  EXPECT_TRUE(EnterHiscore(form.world(), 99999, "Ace"));
+  SaveHiscores(form.world(), platform);
   const std::string errors = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(platform.written.empty());
   EXPECT_NE(errors.find("not saved: hiscore.dat: Permission denied"), std::string::npos) << errors;

@@ -26,7 +26,7 @@ const std::map<std::string, std::set<std::string>> kAllowedIncludes = {
     {"platform", {"base"}},
     {"display", {"base", "platform"}},
     {"sound", {"base", "platform"}},
-    {"core", {"base", "platform", "display", "sound"}},
+    {"core", {"base", "platform"}},
     {"combat", {"base", "platform", "display", "sound", "core"}},
     {"scenery", {"base", "platform", "display", "sound", "core"}},
     {"frontend", {"base", "platform", "display", "sound", "core", "combat", "scenery"}},

@@ -165,6 +165,7 @@ TEST_F(StarfieldTest, TheMenuBackgroundDriftsClearsAndDrawsFromTheDriftPoint) {
   w.DriftStep = {2, -1};
   w.StarLayers[1][7] = {3002 + 10, 2999 - 20};  // layer 2 at the new point's (330, 220)
   FillSurface(display.BackBuffer, 0xFFFF);
+  AdvanceDrift(w);
   DrawDriftingBackground(w, display);
   EXPECT_EQ(w.DriftPoint, (TPoint{3002, 2999}));
   EXPECT_EQ(Shown(330, 220, CellOf(2, 0)), Cell(display.StarSurface, CellOf(2, 0)));
