@@ -4,17 +4,20 @@
 # renderer; and once recorded, then replayed in the simulator and shown again in the window
 # (tests/e2e/replay_recorded_game.sh). Each is skipped, saying why, where Xvfb, xdotool,
 # ImageMagick or openbox is missing. The screenshots stay in e2e/<test name>/.
-# Under the sanitizers SDL's software renderer stands for OpenGL: Mesa keeps blocks to the end
-# in a library unloaded before LeakSanitizer looks.
-set(QLM_E2E_RENDERER opengl)
-if(QLM_SANITIZE)
-  set(QLM_E2E_RENDERER software)
-endif()
+# Under the sanitizers the two ways of presenting are played, the window surface bare and
+# SDL's renderer managed, with the software renderer standing for OpenGL (Mesa keeps blocks to
+# the end in a library unloaded before LeakSanitizer looks); the window manager and the
+# recording add nothing there that the suite's own tests of them do not hold.
 set(QLM_E2E_RUNS
   "play_in_a_window|"
-  "play_in_a_window_managed|--wm"
-  "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=${QLM_E2E_RENDERER}"
-  "record_in_a_window|--record")
+  "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=software")
+if(NOT QLM_SANITIZE)
+  set(QLM_E2E_RUNS
+    "play_in_a_window|"
+    "play_in_a_window_managed|--wm"
+    "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=opengl"
+    "record_in_a_window|--record")
+endif()
 foreach(run ${QLM_E2E_RUNS})
   string(REPLACE "|" ";" fields "${run}")
   list(GET fields 0 name)

@@ -8,6 +8,7 @@
 #include "base/quoted.h"
 #include "base/word_hash.h"
 #include "core/mission.h"
+#include "core/variables.h"
 
 namespace qlm {
 namespace {
