@@ -68,6 +68,10 @@ class ToyGame : public InputSink, public RecordedGame {
     state_.Add(platform_.ReadFile("hiscore.dat").bytes.size());
     seen.push_back("click");
   }
+  void PadButtonDown(PadButton button) override { Pad("pad down", static_cast<int>(button)); }
+  void PadButtonUp(PadButton button) override { Pad("pad up", static_cast<int>(button)); }
+  void PadStick(int x, int y) override { Pad("pad stick", x * 65536 + y); }
+  void PadGone() override { Pad("pad gone", 0); }
   void CloseRequested() override {
     seen.push_back("close");
     platform_.Quit();
@@ -79,6 +83,11 @@ class ToyGame : public InputSink, public RecordedGame {
   std::vector<std::string> seen;  // what reached the game, in order
 
  private:
+  void Pad(const std::string& what, int value) {
+    state_.Add(static_cast<uint64_t>(value));
+    seen.push_back(what + " " + std::to_string(value));
+  }
+
   Platform& platform_;
   int clock_reads_per_tick_;
   WordHash state_;

@@ -58,7 +58,7 @@ TEST(SdlPlatform, OpensAWindowAndPresentsAFrame) {
   auto platform = SdlPlatform::Create(error);
   ASSERT_NE(platform, nullptr) << error;
   EXPECT_FALSE(platform->CanDraw());
-  ASSERT_TRUE(platform->OpenWindow(error)) << error;
+  ASSERT_TRUE(platform->OpenWindow({}, error)) << error;
   EXPECT_TRUE(platform->CanDraw());
   std::vector<uint16_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0xF800);
   platform->Present(frame.data(), kScreenWidth);
@@ -81,6 +81,10 @@ struct ScriptedSink : InputSink {
   void TextInput(std::string_view) override {}
   void MouseMove(int, int) override {}
   void MouseDown() override {}
+  void PadButtonDown(PadButton) override {}
+  void PadButtonUp(PadButton) override {}
+  void PadStick(int, int) override {}
+  void PadGone() override {}
   void CloseRequested() override { on_close(); }
 };
 
@@ -118,7 +122,7 @@ TEST(SdlPlatform, TheMouseConfinementFollowsTheWindowSizeAndTheFocus) {
   std::string error;
   auto platform = SdlPlatform::Create(error);
   ASSERT_NE(platform, nullptr) << error;
-  ASSERT_TRUE(platform->OpenWindow(error)) << error;
+  ASSERT_TRUE(platform->OpenWindow({}, error)) << error;
   SDL_Window* window = SDL_GetWindowFromID(1);  // SDL numbers its windows from 1 at start
   ASSERT_NE(window, nullptr);
   ASSERT_STREQ(SDL_GetWindowTitle(window), "Quillomar");
@@ -170,7 +174,7 @@ TEST(SdlPlatform, AKeyIsReleasedAsTheKeyItWasPressedAs) {
   std::string error;
   auto platform = SdlPlatform::Create(error);
   ASSERT_NE(platform, nullptr) << error;
-  ASSERT_TRUE(platform->OpenWindow(error)) << error;
+  ASSERT_TRUE(platform->OpenWindow({}, error)) << error;
   struct KeySink : ScriptedSink {
     std::vector<std::string> keys;
     void KeyDown(int key) override { keys.push_back("down " + std::to_string(key)); }
