@@ -6,8 +6,8 @@
 namespace qlm {
 
 Letterbox::Letterbox(Extent window, Scaling scaling) {
-  // The shapes are compared without dividing, so a zero-sized window is no special case.
   const int whole = std::min(window.width / kFrame.width, window.height / kFrame.height);
+  // The shapes are compared without dividing, so a zero-sized window is no special case.
   if (scaling == Scaling::kInteger && whole >= 1) {
     area_.width = kFrame.width * whole;
     area_.height = kFrame.height * whole;

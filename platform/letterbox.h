@@ -1,8 +1,9 @@
 // Where the 640 x 480 frame lies in a window of any size: scaled by the largest factor that
 // fits, centred, with black bars on the two sides where the window is too long for it; or, on
-// request, by the largest whole factor, so that every frame pixel is a square of window pixels,
-// with bars all round. Drawing, the mouse and its confinement all go through this one mapping, so what the player
-// points at is the frame pixel drawn under the pointer, on every way of presenting.
+// request, by the largest whole factor, so that every frame pixel is a square of window
+// pixels, with bars all round. Drawing, the mouse and its confinement all go through this one
+// mapping, so what the player points at is the frame pixel drawn under the pointer, on every
+// way of presenting.
 #pragma once
 
 #include "platform/platform.h"
