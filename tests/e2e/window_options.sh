@@ -22,33 +22,12 @@ match_fuzz=10%
 match_percent=10  # the title's region matches when at most this share of its pixels differ
 title_region="185 324 250 48"
 
-for tool in Xvfb xdotool import convert compare $window_manager; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (Debian packages xvfb, xdotool, imagemagick, openbox)"
-    exit 77
-  fi
-done
-
-rm -rf "$out"
-mkdir -p "$out/game" "$out/reference/work"
-for name in pic.dxg sounds.dxw engine.dat sfx.dat; do cp "$data/$name" "$out/game/"; done
+source "$(dirname "$0")/../support/real_window.sh"
+skip_without_tools $window_manager
+make_game_folder "$data"
+mkdir -p "$out/reference/work"
 options_file=$out/game/quillomar.ini
 printf '# set by hand\nscaling = integer\nwindow = yes\n' >"$options_file"
-
-fail() {
-  echo "window_options: $*" >&2
-  echo "the screenshots and the game's folder are kept in $out" >&2
-  exit 1
-}
-
-source "$(dirname "$0")/../support/x_display.sh"
-game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-  [[ -n $game_pid ]] && wait "$game_pid" 2>/dev/null
-  stop_x_display
-}
-trap cleanup EXIT
 
 # The title as the simulator shows it a little after Escape skipped the intro.
 printf 'frames 3\nkey press ESCAPE\nframes 20\nshot title.png\n' >"$out/reference/title.sim"
@@ -89,22 +68,12 @@ end_game() {
   [[ -s $out/$1.err ]] && fail "the game wrote to standard error: $(cat "$out/$1.err")"
 }
 
-# Waits until the window is WIDTH x HEIGHT. Full screen, where it lies is left to the
-# screenshots: the frame must show where the screen's middle puts it.
-# Usage: wait_for_size WIDTH HEIGHT
-wait_for_size() {
-  local deadline=$((SECONDS + wait_limit))
-  until eval "$(xdotool getwindowgeometry --shell "$window")" &&
-    [[ "$WIDTH $HEIGHT" == "$1 $2" ]]; do
-    ((SECONDS < deadline)) || fail "the window is ${WIDTH}x${HEIGHT}, not $1x$2, after $wait_limit s"
-    sleep 0.1
-  done
-}
-
 # Sets X and Y to the place of the window on the screen. xdotool misplaces a window that a
 # window manager framed; the pointer sent to the window's corner finds it, and rests there,
-# where no test looks. (Not full screen: a corner past the screen's edge is never reached,
-# and xdotool waits for it.)
+# where no test looks. Only in a window: full screen, the corner xdotool names may lie past
+# the screen's edge, which the pointer never reaches and xdotool waits for, so there where
+# the window lies is left to the screenshots, in which the frame must show where the
+# screen's middle puts it.
 find_window() {
   xdotool mousemove --sync --window "$window" 0 0
   eval "$(xdotool getmouselocation --shell)"
@@ -161,14 +130,14 @@ $1"
 # --- As quillomar.ini says: a window, integer scaling --------------------------------------------
 
 start_game first
-wait_for_size 640 480
+wait_for_window_size 640 480
 find_window
 xdotool key Escape
 # Well before the intro's 230 frames, 7.6 s at the least, could end it.
 wait_for_title "$out/window.png" "$X" "$Y" 640 480 5
 
 xdotool key F11
-wait_for_size "$screen_width" "$screen_height"
+wait_for_window_size "$screen_width" "$screen_height"
 # Twice the frame, the largest whole factor 1600 x 1000 holds, in the middle.
 wait_for_title "$out/integer.png" 160 20 1280 960
 expect_black_around "$out/integer.png" 160 20 1280 960
@@ -179,7 +148,7 @@ unsharp=$(compare -metric AE "$out/integer-twice.png" "$out/integer-squares.png"
 expect_options $'# set by hand\nscaling = integer\nwindow = no' "after F11 to full screen"
 
 xdotool key F11
-wait_for_size 640 480
+wait_for_window_size 640 480
 find_window
 wait_for_title "$out/window-again.png" "$X" "$Y" 640 480
 expect_options $'# set by hand\nscaling = integer\nwindow = yes' "after F11 back to a window"
@@ -188,7 +157,7 @@ end_game first
 # --- The command line over the file: full screen, stretched --------------------------------------
 
 start_game second --fullscreen --scaling fit
-wait_for_size "$screen_width" "$screen_height"
+wait_for_window_size "$screen_width" "$screen_height"
 xdotool key Escape
 # 1000 / 480 times the frame: 1333 x 1000, bars left and right.
 wait_for_title "$out/fit.png" 133 0 1333 1000
