@@ -39,7 +39,8 @@ void ReleaseFlightAction(World& world, FlightAction action) {
 }
 
 void FormKeyDown(World& world, int virtual_key, const KeyBindings& keys) {
-  ForEachActionOf(virtual_key, keys, [&](FlightAction action) { PressFlightAction(world, action); });
+  ForEachActionOf(virtual_key, keys,
+                  [&](FlightAction action) { PressFlightAction(world, action); });
   // Every key press, whatever the key, takes the fire interval afresh from the ship type.
   world.FireInterval = FireIntervalOf(CurrentShip(world));
 }

@@ -9,15 +9,16 @@ namespace qlm {
 namespace {
 
 constexpr uint8_t Bit(FlightAction action) { return uint8_t(1u << static_cast<int>(action)); }
+constexpr uint8_t Bit(PadButton button) { return uint8_t(1u << static_cast<int>(button)); }
 
-bool Holds(const TPad& pad, PadButton button) {
-  return pad.Buttons & (1u << static_cast<int>(button));
-}
+bool Holds(const TPad& pad, PadButton button) { return pad.Buttons & Bit(button); }
 
 uint8_t Directions(const TPad& pad) {
   uint8_t pressed = 0;
-  if (Holds(pad, PadButton::kUp) || pad.StickY < -kStickDeadZone) pressed |= Bit(FlightAction::kThrust);
-  if (Holds(pad, PadButton::kDown) || pad.StickY > kStickDeadZone) pressed |= Bit(FlightAction::kBrake);
+  if (Holds(pad, PadButton::kUp) || pad.StickY < -kStickDeadZone)
+    pressed |= Bit(FlightAction::kThrust);
+  if (Holds(pad, PadButton::kDown) || pad.StickY > kStickDeadZone)
+    pressed |= Bit(FlightAction::kBrake);
   if (Holds(pad, PadButton::kLeft) || pad.StickX < -kStickDeadZone)
     pressed |= Bit(FlightAction::kTurnLeft);
   if (Holds(pad, PadButton::kRight) || pad.StickX > kStickDeadZone)
@@ -37,8 +38,9 @@ int CursorSpeed(bool back, bool on, int stick) {
 }  // namespace
 
 void NotePadButton(World& world, PadButton button, bool down) {
-  const auto bit = static_cast<uint8_t>(1u << static_cast<int>(button));
-  world.Pad.Buttons = static_cast<uint8_t>(down ? world.Pad.Buttons | bit : world.Pad.Buttons & ~bit);
+  const uint8_t bit = Bit(button);
+  TPad& pad = world.Pad;
+  pad.Buttons = static_cast<uint8_t>(down ? pad.Buttons | bit : pad.Buttons & ~bit);
 }
 
 void NotePadStick(World& world, int x, int y) {

@@ -27,7 +27,7 @@ struct Line {
   std::optional<std::string_view> value;
 };
 
-std::optional<Line> Read(std::string_view line) {
+std::optional<Line> KeyAndValue(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);  // a file that went through Windows
   line = Trimmed(line);
   if (line.empty() || line.starts_with('#') || line.starts_with(';')) return std::nullopt;
@@ -111,7 +111,8 @@ constexpr std::array<Option, 7> kOptions = {{
 
 std::string OptionNames() {
   std::string names;
-  for (const Option& option : kOptions) names += (names.empty() ? "" : ", ") + std::string(option.key);
+  for (const Option& option : kOptions)
+    names += (names.empty() ? "" : ", ") + std::string(option.key);
   return names;
 }
 
@@ -122,7 +123,7 @@ Options ParseOptions(std::string_view text, std::ostream& warnings) {
   int number = 0;
   ForEachLine(text, [&](std::string_view text_line) {
     ++number;
-    const auto line = Read(text_line);
+    const auto line = KeyAndValue(text_line);
     if (!line) return;
     const auto warn = [&](const std::string& why) {
       warnings << "quillomar: " << kOptionsFile << ", line " << number << ": " << why << "\n";
@@ -146,7 +147,7 @@ std::string WithOption(std::string_view text, std::string_view key, std::string_
   std::string with;
   bool found = false;
   ForEachLine(text, [&](std::string_view text_line) {
-    const auto read = Read(text_line);
+    const auto read = KeyAndValue(text_line);
     const bool of_key = read && read->value && EqualIgnoringCase(read->key, key);
     found |= of_key;
     with += of_key ? line : std::string(text_line);
