@@ -23,29 +23,85 @@ Box ToBox(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 // Eight pixels at a time, the compiler's portable vectors.
 using Pixels8 = uint16_t __attribute__((vector_size(16)));
 
-// A keyed row, front to back: whole vectors, the key's lanes keeping what the destination
-// had, then the pixels left over. Each vector is read before it is written, so a copy to an
+// A keyed row, front to back, eight pixels at a time: a vector wholly of the key is passed
+// over, one with no key in it is stored, and only one with both reads the destination to
+// keep its lanes under the key. Each vector is read before it is written, so a copy to an
 // earlier place in the same row is safe too.
 void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   int i = 0;
   for (; i + 8 <= n; i += 8) {
-    Pixels8 from, to;
+    Pixels8 from;
     std::memcpy(&from, s + i, sizeof from);
-    std::memcpy(&to, d + i, sizeof to);
     const Pixels8 keep = from == key;
-    to = (to & keep) | (from & ~keep);
-    std::memcpy(d + i, &to, sizeof to);
+    uint64_t lanes[2];
+    std::memcpy(lanes, &keep, sizeof lanes);
+    if ((lanes[0] & lanes[1]) == UINT64_MAX) continue;
+    if ((lanes[0] | lanes[1]) != 0) {
+      Pixels8 to;
+      std::memcpy(&to, d + i, sizeof to);
+      from = (to & keep) | (from & ~keep);
+    }
+    std::memcpy(d + i, &from, sizeof from);
   }
   for (; i < n; ++i)
     if (const uint16_t v = s[i]; v != key) d[i] = v;
 }
 
-// Copies a w x h block that is known to lie inside both surfaces. Within one surface the
-// block is walked from its end when the destination lies after the source, as memmove does,
-// so overlapping copies read every pixel before it is overwritten.
+// n > 0 pixels between two surfaces: whole vectors and one more overlapping the last of them,
+// or two overlapping halves of a short run, so a run of any length costs a few moves.
+void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
+  const auto move = [&](int at, auto bytes) {
+    std::memcpy(d + at, s + at, sizeof bytes);
+  };
+  if (n >= 8) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) move(i, Pixels8{});
+    if (i < n) move(n - 8, Pixels8{});
+  } else if (n >= 4) {
+    move(0, uint64_t{});
+    move(n - 4, uint64_t{});
+  } else if (n >= 2) {
+    move(0, uint32_t{});
+    move(n - 2, uint32_t{});
+  } else {
+    *d = *s;
+  }
+}
+
+// The opaque pixels of a w x h block, run by run, none of the destination read. A block of
+// whole rows walks their runs straight through.
+void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy, int w, int h,
+              int src_width) {
+  uint16_t* d = dst.row(y) + x;
+  const std::ptrdiff_t stride = dst.stride();
+  const uint16_t* pixels = runs.pixels();
+  if (sx == 0 && w == src_width) {
+    for (const OpaqueRuns::Run run : runs.Rows(sy, sy + h))
+      CopyPixels(d + (run.row - sy) * stride + run.from, pixels + run.first, run.to - run.from);
+    return;
+  }
+  const int end = sx + w;
+  for (int r = sy; r < sy + h; ++r, d += stride) {
+    for (const OpaqueRuns::Run run : runs.From(r, sx)) {
+      if (run.from >= end) break;
+      const int from = std::max<int>(run.from, sx);
+      CopyPixels(d + (from - sx), pixels + run.first + (from - run.from),
+                 std::min<int>(run.to, end) - from);
+    }
+  }
+}
+
+// Copies a w x h block that is known to lie inside both surfaces, keyed from the source's
+// runs where they describe it. Within one surface the block is walked from its end when the
+// destination lies after the source, as memmove does, so overlapping copies read every pixel
+// before it is overwritten.
 void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, int w, int h,
                bool keyed, uint16_t key) {
   if (w <= 0 || h <= 0) return;
+  if (keyed && &dst != &src) {
+    if (const OpaqueRuns* runs = src.opaque_runs(key))
+      return CopyRuns(dst, x, y, *runs, sx, sy, w, h, src.width());
+  }
   const bool backwards = &dst == &src && dst.row(y) + x > src.row(sy) + sx;
   for (int k = 0; k < h; ++k) {
     const int r = backwards ? h - 1 - k : k;

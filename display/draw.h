@@ -47,7 +47,11 @@ void StretchRect(Surface& dst, const TRect& dst_rect, const Surface& src, const 
 // angle x 360/256 degrees (angle taken modulo 256) about the pivot, the point at fraction
 // (pivot_x, pivot_y) of the scaled picture, which lands on (x, y). Clipped; keyed when
 // transparent; nearest source pixel for each destination pixel centre.
+// Small keyed turns are kept (display/turn_cache.h) and copied from then on.
 void DrawRotated(Surface& dst, int x, int y, int width, int height, const TRect& src_rect,
                  const Surface& src, double pivot_x, double pivot_y, bool transparent, int angle);
+// The turn itself, without the kept turns.
+void TurnRect(Surface& dst, int x, int y, int width, int height, const TRect& src_rect,
+              const Surface& src, double pivot_x, double pivot_y, bool transparent, int angle);
 
 }  // namespace qlm

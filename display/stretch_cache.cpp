@@ -1,42 +1,52 @@
 #include "display/stretch_cache.h"
 
-#include <algorithm>
-
 #include "display/draw.h"
 
 namespace qlm {
 
+StretchCache::StretchCache() {
+  slots_.fill(kFree);
+  copies_.reserve(kMostCopies);  // they never move, so the pointers handed out stay valid
+}
+
+std::size_t StretchCache::SlotOf(const Key& key) {
+  uint64_t h = 0xCBF29CE484222325ull;
+  for (const int32_t v : {key.rect.Left, key.rect.Top, key.rect.Right, key.rect.Bottom, key.width,
+                          key.height})
+    h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+  return static_cast<std::size_t>(h ^ (h >> 29)) & (kSlots - 1);
+}
+
+void StretchCache::Make(Kept& kept, const Surface& src) {
+  kept.version = src.version();
+  kept.pixels.Resize(kept.key.width, kept.key.height);
+  StretchRect(kept.pixels, XYWH(0, 0, kept.key.width, kept.key.height), src, kept.key.rect,
+              Copy::kOpaque);
+  kept.pixels.KeepOpaqueRuns(src.transparent_colour);
+}
+
 const Surface* StretchCache::Find(const Surface& src, const TRect& src_rect, int w, int h) {
   if (int64_t{w} * h > kLargestCopy) return nullptr;
-  ++uses_;
-  Kept* copy = nullptr;
-  for (Kept& c : copies_) {
-    if (c.rect == src_rect && c.width == w && c.height == h) {
-      copy = &c;
-      break;
+  const Key key{src_rect, w, h};
+  std::size_t slot = SlotOf(key);
+  for (; slots_[slot] != kFree; slot = (slot + 1) & (kSlots - 1)) {
+    Kept& kept = copies_[static_cast<std::size_t>(slots_[slot])];
+    if (kept.key == key) {
+      if (kept.version != src.version()) Make(kept, src);
+      return &kept.pixels;
     }
   }
-  if (copy && copy->version == src.version()) {
-    copy->last_use = uses_;
-    return &copy->pixels;
+  if (used_ == kMostCopies) {  // full: start afresh
+    slots_.fill(kFree);
+    used_ = 0;
+    slot = SlotOf(key);
   }
-  if (!copy) {
-    if (copies_.capacity() < kMostCopies) copies_.reserve(kMostCopies);
-    copy = copies_.size() < kMostCopies
-               ? &copies_.emplace_back()
-               : &*std::min_element(copies_.begin(), copies_.end(),
-                                    [](const Kept& a, const Kept& b) {
-                                      return a.last_use < b.last_use;
-                                    });
-  }
-  copy->rect = src_rect;
-  copy->width = w;
-  copy->height = h;
-  copy->version = src.version();
-  copy->last_use = uses_;
-  copy->pixels.Resize(w, h);
-  StretchRect(copy->pixels, XYWH(0, 0, w, h), src, src_rect, Copy::kOpaque);
-  return &copy->pixels;
+  if (used_ == copies_.size()) copies_.emplace_back();
+  Kept& kept = copies_[used_];
+  slots_[slot] = static_cast<int16_t>(used_++);
+  kept.key = key;
+  Make(kept, src);
+  return &kept.pixels;
 }
 
 }  // namespace qlm
