@@ -23,25 +23,19 @@ Box ToBox(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 // Eight pixels at a time, the compiler's portable vectors.
 using Pixels8 = uint16_t __attribute__((vector_size(16)));
 
-// A keyed row, front to back, eight pixels at a time: a vector wholly of the key is passed
-// over, one with no key in it is stored, and only one with both reads the destination to
-// keep its lanes under the key. Each vector is read before it is written, so a copy to an
-// earlier place in the same row is safe too.
+// A keyed row, front to back: whole vectors, the key's lanes keeping what the destination
+// had, then the pixels left over. Each vector is read before it is written, so a copy to an
+// earlier place in the same row is safe too. (Passing over vectors wholly of the key costs
+// more in mispredicted branches than it saves.)
 void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   int i = 0;
   for (; i + 8 <= n; i += 8) {
-    Pixels8 from;
+    Pixels8 from, to;
     std::memcpy(&from, s + i, sizeof from);
+    std::memcpy(&to, d + i, sizeof to);
     const Pixels8 keep = from == key;
-    uint64_t lanes[2];
-    std::memcpy(lanes, &keep, sizeof lanes);
-    if ((lanes[0] & lanes[1]) == UINT64_MAX) continue;
-    if ((lanes[0] | lanes[1]) != 0) {
-      Pixels8 to;
-      std::memcpy(&to, d + i, sizeof to);
-      from = (to & keep) | (from & ~keep);
-    }
-    std::memcpy(d + i, &from, sizeof from);
+    to = (to & keep) | (from & ~keep);
+    std::memcpy(d + i, &to, sizeof to);
   }
   for (; i < n; ++i)
     if (const uint16_t v = s[i]; v != key) d[i] = v;
@@ -143,6 +137,11 @@ class NearestSource {
 }  // namespace
 
 void FillPixels(uint16_t* pixels, std::size_t count, uint16_t colour) {
+  if (count == 0) return;  // an empty surface may have no pixels to point at
+  // A colour of two equal bytes (black, white) is a memset, which the C library does with
+  // the widest vectors the machine has.
+  if ((colour >> 8) == (colour & 0xFF))
+    return static_cast<void>(std::memset(pixels, colour & 0xFF, count * sizeof(uint16_t)));
   Pixels8 eight;
   for (int lane = 0; lane < 8; ++lane) eight[lane] = colour;
   std::size_t i = 0;
@@ -152,12 +151,8 @@ void FillPixels(uint16_t* pixels, std::size_t count, uint16_t colour) {
 
 void FillSurface(Surface& surface, uint16_t colour) {
   // The rows' padding may take the colour as well: it is never shown.
-  const std::size_t count = static_cast<std::size_t>(surface.stride()) * surface.height();
-  if (count == 0) return;
-  if ((colour >> 8) == (colour & 0xFF))
-    std::memset(surface.data(), colour & 0xFF, count * sizeof(uint16_t));
-  else
-    FillPixels(surface.data(), count, colour);
+  FillPixels(surface.data(), static_cast<std::size_t>(surface.stride()) * surface.height(),
+             colour);
 }
 
 void FillRect(Surface& surface, const TRect& rect, uint16_t colour) {

@@ -16,7 +16,7 @@ enum class Copy { kOpaque, kKeyed };
 // (x, y, width, height) as most source rectangles are given.
 constexpr TRect XYWH(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
 
-// `count` pixels from `pixels` on take the colour, eight at a time.
+// `count` pixels from `pixels` on take the colour.
 void FillPixels(uint16_t* pixels, std::size_t count, uint16_t colour);
 void FillSurface(Surface& surface, uint16_t colour);
 // Clipped to the surface.

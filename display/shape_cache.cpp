@@ -174,6 +174,14 @@ const ShapeCache::Mask* ShapeCache::Find(const Shape& shape, uint64_t hash) {
   return nullptr;
 }
 
+bool ShapeCache::SeenBefore(uint64_t hash) {
+  for (uint64_t seen : seen_)
+    if (seen == hash) return true;
+  seen_[next_seen_] = hash;
+  next_seen_ = (next_seen_ + 1) % kSeenShapes;
+  return false;
+}
+
 const ShapeCache::Mask& ShapeCache::Make(const Shape& shape, uint64_t hash) {
   if (masks_.capacity() < kMostMasks) masks_.reserve(kMostMasks);
   Mask* mask = nullptr;
@@ -222,10 +230,12 @@ void ShapeCache::Draw(Surface& surface, TPoint origin, const Shape& shape, Rgb r
   if (shape.width <= 0 || shape.height <= 0) return;
   if (shape.width > kLargestSide || shape.height > kLargestSide) return;
   const int margin = MarginOf(shape);
-  if ((int64_t{shape.width} + 2 * margin) * (int64_t{shape.height} + 2 * margin) > kLargestMask)
-    return PaintShape(surface, origin, shape, rgb);
+  const int64_t area = (int64_t{shape.width} + 2 * margin) * (int64_t{shape.height} + 2 * margin);
+  if (area > kLargestMask) return PaintShape(surface, origin, shape, rgb);
   const uint64_t hash = HashOf(shape);
   const Mask* found = Find(shape, hash);
+  if (!found && area > kSmallMask && !SeenBefore(hash))
+    return PaintShape(surface, origin, shape, rgb);
   const Mask& mask = found ? *found : Make(shape, hash);
   const uint16_t colour = ToRgb565(rgb);
   const int64_t left = int64_t{origin.x} + mask.left, top = int64_t{origin.y} + mask.top;

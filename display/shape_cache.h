@@ -1,11 +1,13 @@
 // The canvas's shapes, drawn by cairo and kept as masks. cairo draws every ellipse,
 // rectangle, polygon or wide line, without anti-aliasing as the canvas always has, into a
 // mask of one byte a pixel (far quicker for cairo than 16-bit pixels or one bit a pixel),
-// which is kept as runs of covered pixels; drawing the shape, then and every time after,
-// anywhere on any surface, fills the runs in the pen or brush colour, and from its second
-// time on allocates nothing. The rings of the cockpit and the frames of the menus are the
-// same few shapes in every frame; the intro's shrinking emblems are new in every frame and
-// pass through the masks in turn.
+// which is kept as runs of covered pixels; drawing the shape, anywhere on any surface, then
+// fills the runs in the pen or brush colour and allocates nothing. A small shape is kept
+// from its first time on, so the rings of the cockpit allocate in no frame after the one
+// that shows them first. Reading a large mask back costs more than cairo drawing the shape
+// straight, so a large one is drawn straight the first time and kept only when it comes
+// again: the frames of the menus are the same in every frame, the intro's shrinking
+// emblems new in every frame.
 #pragma once
 
 #include <array>
@@ -69,14 +71,21 @@ class ShapeCache {
     std::vector<uint32_t> row_start;  // row y's runs are runs[row_start[y], row_start[y + 1])
   };
   static constexpr std::size_t kMostMasks = 96;
-  // Shapes whose mask would cover more pixels are drawn straight.
+  // Masks of up to this many pixels are made at a shape's first time.
+  static constexpr int64_t kSmallMask = 96 * 96;
+  // Shapes whose mask would cover more pixels are always drawn straight.
   static constexpr int64_t kLargestMask = 1 << 20;
+  static constexpr std::size_t kSeenShapes = 64;
 
   const Mask* Find(const Shape& shape, uint64_t hash);
   const Mask& Make(const Shape& shape, uint64_t hash);
+  // True when the shape was drawn once before (of the last kSeenShapes drawn straight).
+  bool SeenBefore(uint64_t hash);
 
   std::vector<Mask> masks_;  // the least recently used one makes room for a new shape
   uint64_t uses_ = 0;
+  std::array<uint64_t, kSeenShapes> seen_{};
+  std::size_t next_seen_ = 0;
   // Where cairo draws a new mask; all zero between uses, and grown only for a larger shape.
   std::vector<uint8_t> coverage_;
 };
