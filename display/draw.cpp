@@ -41,16 +41,17 @@ void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
     if (const uint16_t v = s[i]; v != key) d[i] = v;
 }
 
-// n > 0 pixels between two surfaces: whole vectors and one more overlapping the last of them,
-// or two overlapping halves of a short run, so a run of any length costs a few moves.
+// n > 0 pixels to where none of them lie: the first and the last vector, overlapping, and
+// whole vectors between; or two overlapping halves of a short run. A run of any length
+// costs a few moves.
 void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
   const auto move = [&](int at, auto bytes) {
     std::memcpy(d + at, s + at, sizeof bytes);
   };
   if (n >= 8) {
-    int i = 0;
-    for (; i + 8 <= n; i += 8) move(i, Pixels8{});
-    if (i < n) move(n - 8, Pixels8{});
+    for (int i = 8; i < n - 8; i += 8) move(i, Pixels8{});
+    move(0, Pixels8{});
+    move(n - 8, Pixels8{});
   } else if (n >= 4) {
     move(0, uint64_t{});
     move(n - 4, uint64_t{});
@@ -63,17 +64,19 @@ void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
 }
 
 // The opaque pixels of a w x h block, run by run, none of the destination read. A block of
-// whole rows walks their runs straight through.
+// whole rows, or a whole rectangle that the caller copies again and again (`whole`: it was
+// not cut by an edge), walks its runs straight through.
 void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy, int w, int h,
-              int src_width) {
+              int src_width, bool whole) {
   uint16_t* d = dst.row(y) + x;
   const std::ptrdiff_t stride = dst.stride();
   const uint16_t* pixels = runs.pixels();
-  if (sx == 0 && w == src_width) {
-    for (const OpaqueRuns::Run run : runs.Rows(sy, sy + h))
-      CopyPixels(d + (run.row - sy) * stride + run.from, pixels + run.first, run.to - run.from);
-    return;
-  }
+  const auto walk = [&](std::span<const OpaqueRuns::Run> list, int top) {
+    for (const OpaqueRuns::Run run : list)
+      CopyPixels(d + (run.row - top) * stride + run.from, pixels + run.first, run.to - run.from);
+  };
+  if (sx == 0 && w == src_width) return walk(runs.Rows(sy, sy + h), sy);
+  if (whole) return walk(runs.Cell({sx, sy, sx + w, sy + h}), 0);
   const int end = sx + w;
   for (int r = sy; r < sy + h; ++r, d += stride) {
     for (const OpaqueRuns::Run run : runs.From(r, sx)) {
@@ -86,22 +89,25 @@ void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy
 }
 
 // Copies a w x h block that is known to lie inside both surfaces, keyed from the source's
-// runs where they describe it. Within one surface the block is walked from its end when the
-// destination lies after the source, as memmove does, so overlapping copies read every pixel
-// before it is overwritten.
+// runs where they describe it (`whole` as for CopyRuns). Where the block overlaps itself within one surface, it is
+// walked from its end when the destination lies after the source, as memmove does, so every
+// pixel is read before it is overwritten.
 void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, int w, int h,
-               bool keyed, uint16_t key) {
+               bool keyed, uint16_t key, bool whole) {
   if (w <= 0 || h <= 0) return;
   if (keyed && &dst != &src) {
     if (const OpaqueRuns* runs = src.opaque_runs(key))
-      return CopyRuns(dst, x, y, *runs, sx, sy, w, h, src.width());
+      return CopyRuns(dst, x, y, *runs, sx, sy, w, h, src.width(), whole);
   }
-  const bool backwards = &dst == &src && dst.row(y) + x > src.row(sy) + sx;
+  const bool overlaps = &dst == &src && x < sx + w && sx < x + w && y < sy + h && sy < y + h;
+  const bool backwards = overlaps && dst.row(y) + x > src.row(sy) + sx;
   for (int k = 0; k < h; ++k) {
     const int r = backwards ? h - 1 - k : k;
     uint16_t* d = dst.row(y + r) + x;
     const uint16_t* s = src.row(sy + r) + sx;
-    if (!keyed) {
+    if (!keyed && !overlaps) {
+      CopyPixels(d, s, w);
+    } else if (!keyed) {
       std::memmove(d, s, static_cast<std::size_t>(w) * sizeof(uint16_t));
     } else if (!backwards) {
       CopyRowKeyed(d, s, w, key);
@@ -171,7 +177,7 @@ void BlitFast(Surface& dst, int x, int y, const Surface& src, const TRect& src_r
   const Box to{x, y, x + from.right - from.left, y + from.bottom - from.top};
   if (!to.inside(dst)) return;
   CopyBlock(dst, x, y, src, src_rect.Left, src_rect.Top, src_rect.Right - src_rect.Left,
-            src_rect.Bottom - src_rect.Top, copy == Copy::kKeyed, src.transparent_colour);
+            src_rect.Bottom - src_rect.Top, copy == Copy::kKeyed, src.transparent_colour, true);
 }
 
 void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key,
@@ -190,9 +196,11 @@ void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key
   from.right = std::min<int64_t>(from.right, from.left + dst.width() - dx);
   from.bottom = std::min<int64_t>(from.bottom, from.top + dst.height() - dy);
   if (from.empty()) return;
+  const bool whole = from.left == src_rect.Left && from.top == src_rect.Top &&
+                     from.right == src_rect.Right && from.bottom == src_rect.Bottom;
   CopyBlock(dst, static_cast<int>(dx), static_cast<int>(dy), src, static_cast<int>(from.left),
             static_cast<int>(from.top), static_cast<int>(from.right - from.left),
-            static_cast<int>(from.bottom - from.top), transparent, key);
+            static_cast<int>(from.bottom - from.top), transparent, key, whole);
 }
 
 void DrawImage(Surface& dst, int x, int y, bool transparent, const Surface& src,
@@ -233,7 +241,8 @@ void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, cons
   const int dw = dst_rect.Right - dst_rect.Left;
   const int dh = dst_rect.Bottom - dst_rect.Top;
   if (const Surface* kept = src.stretched().Find(src, src_rect, dw, dh)) {
-    CopyBlock(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, true, src.transparent_colour);
+    CopyBlock(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, true, src.transparent_colour,
+              true);
     return;
   }
   StretchRect(dst, dst_rect, src, src_rect, Copy::kKeyed);

@@ -6,9 +6,12 @@
 // its pixels are handed out for writing again.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "base/types.h"
 
 namespace qlm {
 
@@ -23,20 +26,22 @@ class OpaqueRuns {
     uint32_t first;  // its first pixel in pixels()
   };
 
-  // The runs of every row of the surface's pixels that differ from the key. A surface wider
+  // The runs of every row of the surface's pixels that differ from the key. A surface larger
   // than a run can say gets none.
   void Make(const Surface& surface, uint16_t key);
   // True when made from the surface as its pixels are now, for this key.
   bool Describe(const Surface& surface, uint16_t key) const;
-  // Row y's runs from the first one that reaches column x or past it to the row's end, left
-  // to right; the first may start before x.
+
   // The opaque pixels, run after run.
   const uint16_t* pixels() const { return pixels_.data(); }
+
   // Every run of the rows [top, bottom), row after row.
   std::span<const Run> Rows(int top, int bottom) const {
     return {runs_.data() + RowIndex(top)[0], runs_.data() + RowIndex(bottom)[0]};
   }
 
+  // Row y's runs from the first one that reaches column x or past it to the row's end, left
+  // to right; the first may start before x.
   std::span<const Run> From(int y, int x) const {
     const uint32_t* row = RowIndex(y);
     const Run* run = runs_.data() + row[x / kBlock];
@@ -45,14 +50,30 @@ class OpaqueRuns {
     return {run, end};
   }
 
+  // The runs inside the rectangle (which lies inside the picture), cut to it, their columns
+  // and rows counted from its top-left corner, row after row. Kept for the rectangles copied
+  // again and again, a sheet's cells, so that such a copy walks its runs straight through.
+  std::span<const Run> Cell(const TRect& rect) const;
+
  private:
   static constexpr uint64_t kNever = UINT64_MAX;  // no surface's pixels reach this version
   // Columns are taken in blocks, and each block of a row knows its first run, so a copy
   // finds where to start in a row of a wide sheet at once.
   static constexpr int kBlock = 16;
+  // Kept cells, found by open addressing; when half the slots are taken, or the cells' runs
+  // would outgrow what was set aside for them at load, they are all dropped and kept anew.
+  static constexpr std::size_t kCellSlots = 128;
+
+  struct KeptCell {
+    TRect rect;
+    uint32_t first = 0;  // in cell_runs_
+    uint32_t count = 0;
+  };
+
   const uint32_t* RowIndex(int y) const {
     return &first_[static_cast<std::size_t>(y) * (blocks_ + 1)];
   }
+  void DropCells() const;
 
   uint64_t version_ = kNever;
   uint16_t key_ = 0;
@@ -62,6 +83,9 @@ class OpaqueRuns {
   // Per row, blocks_ + 1 entries: for each block the first run that reaches it or past it,
   // then the end of the row's runs; and one more, the end of them all.
   std::vector<uint32_t> first_;
+  mutable std::array<KeptCell, kCellSlots> cells_{};  // an empty rectangle: a free slot
+  mutable std::size_t kept_cells_ = 0;
+  mutable std::vector<Run> cell_runs_;
 };
 
 }  // namespace qlm

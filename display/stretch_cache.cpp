@@ -10,11 +10,16 @@ StretchCache::StretchCache() {
 }
 
 std::size_t StretchCache::SlotOf(const Key& key) {
-  uint64_t h = 0xCBF29CE484222325ull;
-  for (const int32_t v : {key.rect.Left, key.rect.Top, key.rect.Right, key.rect.Bottom, key.width,
-                          key.height})
-    h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
-  return static_cast<std::size_t>(h ^ (h >> 29)) & (kSlots - 1);
+  // Products by odd constants, added: each field spreads over the high bits, which give the
+  // slot, and the products run side by side.
+  const auto spread = [](int32_t v, uint64_t odd) { return static_cast<uint32_t>(v) * odd; };
+  const uint64_t h = spread(key.rect.Left, 0x9E3779B97F4A7C15ull) +
+                     spread(key.rect.Top, 0xC2B2AE3D27D4EB4Full) +
+                     spread(key.rect.Right, 0x165667B19E3779F9ull) +
+                     spread(key.rect.Bottom, 0xD6E8FEB86659FD93ull) +
+                     spread(key.width, 0xFF51AFD7ED558CCDull) +
+                     spread(key.height, 0xC4CEB9FE1A85EC53ull);
+  return static_cast<std::size_t>(h >> 56) & (kSlots - 1);
 }
 
 void StretchCache::Make(Kept& kept, const Surface& src) {
