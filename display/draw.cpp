@@ -45,9 +45,7 @@ void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
 // whole vectors between; or two overlapping halves of a short run. A run of any length
 // costs a few moves.
 void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
-  const auto move = [&](int at, auto bytes) {
-    std::memcpy(d + at, s + at, sizeof bytes);
-  };
+  const auto move = [&](int at, auto bytes) { std::memcpy(d + at, s + at, sizeof bytes); };
   if (n >= 8) {
     for (int i = 8; i < n - 8; i += 8) move(i, Pixels8{});
     move(0, Pixels8{});
@@ -89,9 +87,9 @@ void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy
 }
 
 // Copies a w x h block that is known to lie inside both surfaces, keyed from the source's
-// runs where they describe it (`whole` as for CopyRuns). Where the block overlaps itself within one surface, it is
-// walked from its end when the destination lies after the source, as memmove does, so every
-// pixel is read before it is overwritten.
+// runs where they describe it (`whole` as for CopyRuns). Where the block overlaps itself within one
+// surface, it is walked from its end when the destination lies after the source, as memmove does,
+// so every pixel is read before it is overwritten.
 void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, int w, int h,
                bool keyed, uint16_t key, bool whole) {
   if (w <= 0 || h <= 0) return;
@@ -157,8 +155,7 @@ void FillPixels(uint16_t* pixels, std::size_t count, uint16_t colour) {
 
 void FillSurface(Surface& surface, uint16_t colour) {
   // The rows' padding may take the colour as well: it is never shown.
-  FillPixels(surface.data(), static_cast<std::size_t>(surface.stride()) * surface.height(),
-             colour);
+  FillPixels(surface.data(), static_cast<std::size_t>(surface.stride()) * surface.height(), colour);
 }
 
 void FillRect(Surface& surface, const TRect& rect, uint16_t colour) {

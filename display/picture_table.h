@@ -85,7 +85,8 @@ inline constexpr SurfaceContent kSurfaceContents[] = {
 };
 
 // The pictures drawn onto the back buffer straight from the archive, not from a surface.
-inline constexpr int kPicturesDrawnStraight[] = {PictureNamed("surround"), PictureNamed("introblitz"),
+inline constexpr int kPicturesDrawnStraight[] = {PictureNamed("surround"),
+                                                 PictureNamed("introblitz"),
                                                  PictureNamed("ranking"), PictureNamed("scoring")};
 
 // What slot 1 becomes at the end of the intro.

@@ -13,12 +13,11 @@ std::size_t StretchCache::SlotOf(const Key& key) {
   // Products by odd constants, added: each field spreads over the high bits, which give the
   // slot, and the products run side by side.
   const auto spread = [](int32_t v, uint64_t odd) { return static_cast<uint32_t>(v) * odd; };
-  const uint64_t h = spread(key.rect.Left, 0x9E3779B97F4A7C15ull) +
-                     spread(key.rect.Top, 0xC2B2AE3D27D4EB4Full) +
-                     spread(key.rect.Right, 0x165667B19E3779F9ull) +
-                     spread(key.rect.Bottom, 0xD6E8FEB86659FD93ull) +
-                     spread(key.width, 0xFF51AFD7ED558CCDull) +
-                     spread(key.height, 0xC4CEB9FE1A85EC53ull);
+  const uint64_t h =
+      spread(key.rect.Left, 0x9E3779B97F4A7C15ull) + spread(key.rect.Top, 0xC2B2AE3D27D4EB4Full) +
+      spread(key.rect.Right, 0x165667B19E3779F9ull) +
+      spread(key.rect.Bottom, 0xD6E8FEB86659FD93ull) + spread(key.width, 0xFF51AFD7ED558CCDull) +
+      spread(key.height, 0xC4CEB9FE1A85EC53ull);
   return static_cast<std::size_t>(h >> 56) & (kSlots - 1);
 }
 

@@ -31,8 +31,8 @@ bool KeepsClearOfEdges(Turn t, double kx, double ky, double px, double py, int r
 TurnCache::Picture* TurnCache::Find(const TRect& src_rect, int width, int height, double pivot_x,
                                     double pivot_y) {
   for (const auto& p : pictures_)
-    if (p->rect == src_rect && p->width == width && p->height == height &&
-        p->pivot_x == pivot_x && p->pivot_y == pivot_y)
+    if (p->rect == src_rect && p->width == width && p->height == height && p->pivot_x == pivot_x &&
+        p->pivot_y == pivot_y)
       return p.get();
   if (pictures_.size() == kMostPictures) return nullptr;
   auto& p = pictures_.emplace_back(std::make_unique<Picture>());
@@ -55,8 +55,8 @@ void TurnCache::Make(Picture& p, const Surface& src) {
   p.turns.Resize(side, side * 256);
   FillSurface(p.turns, src.transparent_colour);
   for (int a = 0; a < 256; ++a) {
-    p.kept[a] = KeepsClearOfEdges(TurnOf(a), kx, ky, p.pivot_x * p.width,
-                                  p.pivot_y * p.height, p.reach);
+    p.kept[a] =
+        KeepsClearOfEdges(TurnOf(a), kx, ky, p.pivot_x * p.width, p.pivot_y * p.height, p.reach);
     if (p.kept[a])
       TurnRect(p.turns, p.reach, side * a + p.reach, p.width, p.height, p.rect, src, p.pivot_x,
                p.pivot_y, true, a);

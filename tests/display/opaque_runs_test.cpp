@@ -22,7 +22,8 @@ Surface Sheet(int w, int h) {
   for (int y = 0; y < h; ++y) {
     int x = 0;
     for (int run = 1 + y % 7; x < w; run = run % 40 + 1) {
-      for (int i = 0; i < run && x < w; ++i, ++x) s.row(y)[x] = static_cast<uint16_t>(1 + x + 97 * y);
+      for (int i = 0; i < run && x < w; ++i, ++x)
+        s.row(y)[x] = static_cast<uint16_t>(1 + x + 97 * y);
       x += 1 + (run + y) % 6;
     }
   }

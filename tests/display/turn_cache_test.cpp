@@ -40,8 +40,8 @@ TEST(TurnCache, AKeptTurnDrawsWhatTheTurnDraws) {
         TurnRect(turned, at.x, at.y, p.width, p.height, p.rect, sheet, p.pivot_x, p.pivot_y, true,
                  angle);
         Surface kept = FilledSurface(640, 64, kBackground);
-        DrawRotated(kept, at.x, at.y, p.width, p.height, p.rect, sheet, p.pivot_x, p.pivot_y,
-                    true, angle + 256);
+        DrawRotated(kept, at.x, at.y, p.width, p.height, p.rect, sheet, p.pivot_x, p.pivot_y, true,
+                    angle + 256);
         ASSERT_EQ(Pixels(kept), Pixels(turned)) << "at " << at.x << "," << at.y;
       }
     }
