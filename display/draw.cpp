@@ -20,6 +20,33 @@ struct Box {
 
 Box ToBox(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
+// The part of a copy of `rect` of a w x h source to (x, y) that lies inside both: the part
+// of the rectangle inside the source, moved along on the destination, then the part of that
+// which lands inside the destination.
+struct Clipped {
+  Box from;
+  int x, y;    // where from's top-left corner lands
+  bool whole;  // nothing was cut away
+};
+Clipped Clip(const Surface& dst, int x, int y, int w, int h, const TRect& rect) {
+  Box from = ToBox(rect);
+  int64_t dx = x;
+  int64_t dy = y;
+  if (from.left < 0) dx -= from.left, from.left = 0;
+  if (from.top < 0) dy -= from.top, from.top = 0;
+  from.right = std::min<int64_t>(from.right, w);
+  from.bottom = std::min<int64_t>(from.bottom, h);
+  if (dx < 0) from.left -= dx, dx = 0;
+  if (dy < 0) from.top -= dy, dy = 0;
+  from.right = std::min<int64_t>(from.right, from.left + dst.width() - dx);
+  from.bottom = std::min<int64_t>(from.bottom, from.top + dst.height() - dy);
+  const bool whole = from.left == rect.Left && from.top == rect.Top && from.right == rect.Right &&
+                     from.bottom == rect.Bottom;
+  // Empty or not, the corner stays within int: it is only used when the part is not empty.
+  return {from, static_cast<int>(std::min<int64_t>(dx, dst.width())),
+          static_cast<int>(std::min<int64_t>(dy, dst.height())), whole};
+}
+
 // Eight pixels at a time, the compiler's portable vectors.
 using Pixels8 = uint16_t __attribute__((vector_size(16)));
 
@@ -65,7 +92,7 @@ void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
 // whole rows, or a whole rectangle that the caller copies again and again (`whole`: it was
 // not cut by an edge), walks its runs straight through.
 void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy, int w, int h,
-              int src_width, bool whole) {
+              bool whole) {
   uint16_t* d = dst.row(y) + x;
   const std::ptrdiff_t stride = dst.stride();
   const uint16_t* pixels = runs.pixels();
@@ -73,8 +100,8 @@ void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy
     for (const OpaqueRuns::Run run : list)
       CopyPixels(d + (run.row - top) * stride + run.from, pixels + run.first, run.to - run.from);
   };
-  if (sx == 0 && w == src_width) return walk(runs.Rows(sy, sy + h), sy);
-  if (whole) return walk(runs.Cell({sx, sy, sx + w, sy + h}), 0);
+  if (sx == 0 && w == runs.width()) return walk(runs.Rows(sy, sy + h), sy);
+  if (whole && runs.KeepsCells()) return walk(runs.Cell({sx, sy, sx + w, sy + h}), 0);
   const int end = sx + w;
   for (int r = sy; r < sy + h; ++r, d += stride) {
     for (const OpaqueRuns::Run run : runs.From(r, sx)) {
@@ -95,7 +122,7 @@ void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, i
   if (w <= 0 || h <= 0) return;
   if (keyed && &dst != &src) {
     if (const OpaqueRuns* runs = src.opaque_runs(key))
-      return CopyRuns(dst, x, y, *runs, sx, sy, w, h, src.width(), whole);
+      return CopyRuns(dst, x, y, *runs, sx, sy, w, h, whole);
   }
   const bool overlaps = &dst == &src && x < sx + w && sx < x + w && y < sy + h && sy < y + h;
   const bool backwards = overlaps && dst.row(y) + x > src.row(sy) + sx;
@@ -179,25 +206,17 @@ void BlitFast(Surface& dst, int x, int y, const Surface& src, const TRect& src_r
 
 void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key,
                       const Surface& src, const TRect& src_rect) {
-  Box from = ToBox(src_rect);
-  int64_t dx = x;
-  int64_t dy = y;
-  // The part of the source rectangle inside the source, moved along on the destination.
-  if (from.left < 0) dx -= from.left, from.left = 0;
-  if (from.top < 0) dy -= from.top, from.top = 0;
-  from.right = std::min<int64_t>(from.right, src.width());
-  from.bottom = std::min<int64_t>(from.bottom, src.height());
-  // Then the part of that which lands inside the destination.
-  if (dx < 0) from.left -= dx, dx = 0;
-  if (dy < 0) from.top -= dy, dy = 0;
-  from.right = std::min<int64_t>(from.right, from.left + dst.width() - dx);
-  from.bottom = std::min<int64_t>(from.bottom, from.top + dst.height() - dy);
-  if (from.empty()) return;
-  const bool whole = from.left == src_rect.Left && from.top == src_rect.Top &&
-                     from.right == src_rect.Right && from.bottom == src_rect.Bottom;
-  CopyBlock(dst, static_cast<int>(dx), static_cast<int>(dy), src, static_cast<int>(from.left),
-            static_cast<int>(from.top), static_cast<int>(from.right - from.left),
-            static_cast<int>(from.bottom - from.top), transparent, key, whole);
+  const Clipped c = Clip(dst, x, y, src.width(), src.height(), src_rect);
+  if (c.from.empty()) return;
+  CopyBlock(dst, c.x, c.y, src, int(c.from.left), int(c.from.top), int(c.from.right - c.from.left),
+            int(c.from.bottom - c.from.top), transparent, key, c.whole);
+}
+
+void DrawRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, const TRect& part) {
+  const Clipped c = Clip(dst, x, y, runs.width(), runs.height(), part);
+  if (c.from.empty()) return;
+  CopyRuns(dst, c.x, c.y, runs, int(c.from.left), int(c.from.top), int(c.from.right - c.from.left),
+           int(c.from.bottom - c.from.top), c.whole);
 }
 
 void DrawImage(Surface& dst, int x, int y, bool transparent, const Surface& src,
@@ -237,11 +256,8 @@ void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, cons
   if (to.empty() || from.empty() || !to.inside(dst) || !from.inside(src)) return;
   const int dw = dst_rect.Right - dst_rect.Left;
   const int dh = dst_rect.Bottom - dst_rect.Top;
-  if (const Surface* kept = src.stretched().Find(src, src_rect, dw, dh)) {
-    CopyBlock(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, true, src.transparent_colour,
-              true);
-    return;
-  }
+  if (const OpaqueRuns* kept = src.stretched().Find(src, src_rect, dw, dh))
+    return CopyRuns(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, true);
   StretchRect(dst, dst_rect, src, src_rect, Copy::kKeyed);
 }
 

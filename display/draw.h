@@ -34,6 +34,10 @@ void DrawImage(Surface& dst, int x, int y, bool transparent, const Surface& src,
 void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key,
                       const Surface& src, const TRect& src_rect);
 
+// A picture kept as runs (display/opaque_runs.h), keyed: the part `part` of it with its
+// top-left corner at (x, y), clipped as DrawImage clips.
+void DrawRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, const TRect& part);
+
 // Keyed and scaled; nothing at all is drawn unless both rectangles lie wholly inside their
 // surfaces. Each destination pixel centre takes the nearest source pixel.
 // Small stretches are kept (display/stretch_cache.h) and copied from then on.

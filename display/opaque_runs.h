@@ -2,12 +2,14 @@
 // after another. A keyed copy from them writes just those pixels and reads nothing of what
 // it covers, where a copy pixel by pixel reads the whole rectangle on both sides though most
 // sprites are more than half transparent; and the pixels it reads lie close together, a
-// third of the sheet or less. Made once when the picture is loaded; they describe it until
-// its pixels are handed out for writing again.
+// third of the sheet or less. A surface keeps them when it is loaded, and they describe it
+// until its pixels are handed out for writing again; the kept stretches and turns are kept
+// as runs alone.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -25,13 +27,22 @@ class OpaqueRuns {
     uint16_t row;
     uint32_t first;  // its first pixel in pixels()
   };
+  // Whether room is set aside for the cells of a sheet (see Cell).
+  enum class Cells { kNone, kKept };
+
+  OpaqueRuns();
+  ~OpaqueRuns();
+  OpaqueRuns(OpaqueRuns&&) noexcept;
+  OpaqueRuns& operator=(OpaqueRuns&&) noexcept;
 
   // The runs of every row of the surface's pixels that differ from the key. A surface larger
   // than a run can say gets none.
-  void Make(const Surface& surface, uint16_t key);
+  void Make(const Surface& surface, uint16_t key, Cells cells);
   // True when made from the surface as its pixels are now, for this key.
   bool Describe(const Surface& surface, uint16_t key) const;
 
+  int width() const { return width_; }
+  int height() const { return height_; }
   // The opaque pixels, run after run.
   const uint16_t* pixels() const { return pixels_.data(); }
 
@@ -50,9 +61,12 @@ class OpaqueRuns {
     return {run, end};
   }
 
+  // True when room is set aside for cells.
+  bool KeepsCells() const { return cells_ != nullptr; }
   // The runs inside the rectangle (which lies inside the picture), cut to it, their columns
   // and rows counted from its top-left corner, row after row. Kept for the rectangles copied
   // again and again, a sheet's cells, so that such a copy walks its runs straight through.
+  // Only when KeepsCells().
   std::span<const Run> Cell(const TRect& rect) const;
 
  private:
@@ -60,32 +74,24 @@ class OpaqueRuns {
   // Columns are taken in blocks, and each block of a row knows its first run, so a copy
   // finds where to start in a row of a wide sheet at once.
   static constexpr int kBlock = 16;
-  // Kept cells, found by open addressing; when half the slots are taken, or the cells' runs
-  // would outgrow what was set aside for them at load, they are all dropped and kept anew.
-  static constexpr std::size_t kCellSlots = 128;
 
-  struct KeptCell {
-    TRect rect;
-    uint32_t first = 0;  // in cell_runs_
-    uint32_t count = 0;
-  };
+  struct KeptCells;
 
   const uint32_t* RowIndex(int y) const {
     return &first_[static_cast<std::size_t>(y) * (blocks_ + 1)];
   }
-  void DropCells() const;
 
   uint64_t version_ = kNever;
   uint16_t key_ = 0;
+  int width_ = 0;
+  int height_ = 0;
   int blocks_ = 0;
   std::vector<Run> runs_;
   std::vector<uint16_t> pixels_;
   // Per row, blocks_ + 1 entries: for each block the first run that reaches it or past it,
   // then the end of the row's runs; and one more, the end of them all.
   std::vector<uint32_t> first_;
-  mutable std::array<KeptCell, kCellSlots> cells_{};  // an empty rectangle: a free slot
-  mutable std::size_t kept_cells_ = 0;
-  mutable std::vector<Run> cell_runs_;
+  std::unique_ptr<KeptCells> cells_;
 };
 
 }  // namespace qlm

@@ -23,21 +23,23 @@ std::size_t StretchCache::SlotOf(const Key& key) {
 
 void StretchCache::Make(Kept& kept, const Surface& src) {
   kept.version = src.version();
-  kept.pixels.Resize(kept.key.width, kept.key.height);
-  StretchRect(kept.pixels, XYWH(0, 0, kept.key.width, kept.key.height), src, kept.key.rect,
+  kept.transparent = src.transparent_colour;
+  stretched_.Resize(kept.key.width, kept.key.height);
+  StretchRect(stretched_, XYWH(0, 0, kept.key.width, kept.key.height), src, kept.key.rect,
               Copy::kOpaque);
-  kept.pixels.KeepOpaqueRuns(src.transparent_colour);
+  kept.runs.Make(stretched_, src.transparent_colour, OpaqueRuns::Cells::kNone);
 }
 
-const Surface* StretchCache::Find(const Surface& src, const TRect& src_rect, int w, int h) {
+const OpaqueRuns* StretchCache::Find(const Surface& src, const TRect& src_rect, int w, int h) {
   if (int64_t{w} * h > kLargestCopy) return nullptr;
   const Key key{src_rect, w, h};
   std::size_t slot = SlotOf(key);
   for (; slots_[slot] != kFree; slot = (slot + 1) & (kSlots - 1)) {
     Kept& kept = copies_[static_cast<std::size_t>(slots_[slot])];
     if (kept.key == key) {
-      if (kept.version != src.version()) Make(kept, src);
-      return &kept.pixels;
+      if (kept.version != src.version() || kept.transparent != src.transparent_colour)
+        Make(kept, src);
+      return &kept.runs;
     }
   }
   if (used_ == kMostCopies) {  // full: start afresh
@@ -50,7 +52,7 @@ const Surface* StretchCache::Find(const Surface& src, const TRect& src_rect, int
   slots_[slot] = static_cast<int16_t>(used_++);
   kept.key = key;
   Make(kept, src);
-  return &kept.pixels;
+  return &kept.runs;
 }
 
 }  // namespace qlm

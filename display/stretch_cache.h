@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/types.h"
+#include "display/opaque_runs.h"
 #include "display/surface.h"
 
 namespace qlm {
@@ -26,8 +27,9 @@ class StretchCache {
   StretchCache();
 
   // `src_rect` of `src` (the surface this cache belongs to) stretched to w x h, made on the
-  // first request; null when it is too large to keep.
-  const Surface* Find(const Surface& src, const TRect& src_rect, int w, int h);
+  // first request and kept as runs keyed by the source's transparent colour; null when it is
+  // too large to keep.
+  const OpaqueRuns* Find(const Surface& src, const TRect& src_rect, int w, int h);
 
  private:
   struct Key {
@@ -38,8 +40,9 @@ class StretchCache {
   };
   struct Kept {
     Key key;
-    uint64_t version = 0;
-    Surface pixels;
+    uint64_t version = 0;  // of the source when stretched, and its transparent colour
+    uint16_t transparent = 0;
+    OpaqueRuns runs;
   };
   // Open addressing, at most half full: a key's slot is found in a step or two.
   static constexpr std::size_t kSlots = 2 * kMostCopies;
@@ -50,8 +53,9 @@ class StretchCache {
   void Make(Kept& kept, const Surface& src);
 
   std::array<int16_t, kSlots> slots_;  // indices into copies_
-  std::vector<Kept> copies_;           // the first `used_` are kept; their pixels are reused
+  std::vector<Kept> copies_;           // the first `used_` are kept
   std::size_t used_ = 0;
+  Surface stretched_;  // where a copy is stretched before it is kept as runs
 };
 
 }  // namespace qlm

@@ -69,9 +69,12 @@ class Surface {
 
   // Counts the times the pixels were handed out for writing.
   uint64_t version() const { return version_; }
-  // Keeps the pixels that differ from `key` as runs, for keyed copies that write only them,
-  // until the pixels are handed out for writing again.
-  void KeepOpaqueRuns(uint16_t key) const { opaque_runs_.Make(*this, key); }
+  // Keeps the pixels that differ from `key` as runs, with room for the cells copied from
+  // them, for keyed copies that write only them, until the pixels are handed out for
+  // writing again.
+  void KeepOpaqueRuns(uint16_t key) const {
+    opaque_runs_.Make(*this, key, OpaqueRuns::Cells::kKept);
+  }
   // The kept runs while they still describe the pixels for `key`; null otherwise.
   const OpaqueRuns* opaque_runs(uint16_t key) const {
     return opaque_runs_.Describe(*this, key) ? &opaque_runs_ : nullptr;

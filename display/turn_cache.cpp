@@ -52,17 +52,18 @@ void TurnCache::Make(Picture& p, const Surface& src) {
   const double kx = double(p.rect.Right - p.rect.Left) / p.width;
   const double ky = double(p.rect.Bottom - p.rect.Top) / p.height;
   const int side = 2 * p.reach;
-  p.turns.Resize(side, side * 256);
-  FillSurface(p.turns, src.transparent_colour);
+  Surface turned(side, side * 256);
+  FillSurface(turned, src.transparent_colour);
   for (int a = 0; a < 256; ++a) {
     p.kept[a] =
         KeepsClearOfEdges(TurnOf(a), kx, ky, p.pivot_x * p.width, p.pivot_y * p.height, p.reach);
     if (p.kept[a])
-      TurnRect(p.turns, p.reach, side * a + p.reach, p.width, p.height, p.rect, src, p.pivot_x,
+      TurnRect(turned, p.reach, side * a + p.reach, p.width, p.height, p.rect, src, p.pivot_x,
                p.pivot_y, true, a);
   }
-  p.turns.KeepOpaqueRuns(src.transparent_colour);
+  p.turns.Make(turned, src.transparent_colour, OpaqueRuns::Cells::kNone);
   p.version = src.version();
+  p.key = src.transparent_colour;
 }
 
 bool TurnCache::Draw(Surface& dst, int x, int y, int width, int height, const TRect& src_rect,
@@ -78,12 +79,11 @@ bool TurnCache::Draw(Surface& dst, int x, int y, int width, int height, const TR
   if (sw <= 0 || sh <= 0 || sw > kLargestSide || sh > kLargestSide) return false;
   Picture* p = Find(src_rect, width, height, pivot_x, pivot_y);
   if (!p) return false;
-  if (p->version != src.version()) Make(*p, src);
+  if (p->version != src.version() || p->key != src.transparent_colour) Make(*p, src);
   const int a = ((angle % 256) + 256) % 256;
   if (!p->kept[a]) return false;
   const int side = 2 * p->reach;
-  DrawImageKeyedBy(dst, x - p->reach, y - p->reach, true, src.transparent_colour, p->turns,
-                   XYWH(0, side * a, side, side));
+  DrawRuns(dst, x - p->reach, y - p->reach, p->turns, XYWH(0, side * a, side, side));
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/types.h"
+#include "display/opaque_runs.h"
 #include "display/surface.h"
 
 namespace qlm {
@@ -40,12 +41,13 @@ class TurnCache {
     int height = 0;
     double pivot_x = 0;
     double pivot_y = 0;
-    uint64_t version = UINT64_MAX;
+    uint64_t version = UINT64_MAX;  // of the source when turned, and its transparent colour
+    uint16_t key = 0;
     int reach = 0;  // every pixel it covers lies within this of the pivot's pixel
     std::array<bool, 256> kept{};
     // Angle a in the square of side 2 reach from row 2 reach a down, its pivot on the
     // square's centre.
-    Surface turns;
+    OpaqueRuns turns;
   };
 
   Picture* Find(const TRect& src_rect, int width, int height, double pivot_x, double pivot_y);
