@@ -72,7 +72,7 @@ class ShapeCache {
   };
   static constexpr std::size_t kMostMasks = 96;
   // Masks of up to this many pixels are made at a shape's first time.
-  static constexpr int64_t kSmallMask = 96 * 96;
+  static constexpr int64_t kSmallMask = 72 * 72;
   // Shapes whose mask would cover more pixels are always drawn straight.
   static constexpr int64_t kLargestMask = 1 << 20;
   static constexpr std::size_t kSeenShapes = 64;
