@@ -190,9 +190,9 @@ const GlyphCache::KeptText* GlyphCache::Kept(std::string_view cp1252, const Glyp
     ink = {std::min(ink.left, box.left), std::min(ink.top, box.top), std::max(ink.right, box.right),
            std::max(ink.bottom, box.bottom)};
   });
+  if (ink.empty()) ink = {0, 0, 0, 0};  // spaces alone: nothing to blend
   const int64_t stride = ink.right - ink.left + kLane;  // room for a last lane read
-  if (!ink.empty() && static_cast<uint64_t>(stride * (ink.bottom - ink.top)) > kKeptBytes)
-    return nullptr;
+  if (static_cast<uint64_t>(stride * (ink.bottom - ink.top)) > kKeptBytes) return nullptr;
 
   KeptText& kept = *std::min_element(
       kept_.begin(), kept_.end(),
@@ -201,7 +201,6 @@ const GlyphCache::KeptText* GlyphCache::Kept(std::string_view cp1252, const Glyp
   std::copy(cp1252.begin(), cp1252.end(), kept.text.begin());
   kept.length = cp1252.size();
   kept.last_use = uses_;
-  if (ink.empty()) ink = {0, 0, 0, 0};
   kept.left = ink.left, kept.top = ink.top, kept.right = ink.right, kept.bottom = ink.bottom;
   kept.coverage.assign(static_cast<std::size_t>(stride * (ink.bottom - ink.top)), 0);
   for_glyphs([&](const GlyphMask& mask, const Box& box) {

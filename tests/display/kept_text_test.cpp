@@ -36,14 +36,16 @@ Surface AddedUp(const std::string& text, int points, int x, int y, Rgb colour) {
 TEST(KeptText, AKeptTextLooksAsItsGlyphsAddedUp) {
   GlyphCache cache(CanvasTypeface());
   // A few texts, kept from the first place on; then more than are kept, which take the
-  // room of the first few and are kept in turn; and one longer than any kept text.
+  // room of the first few and are kept in turn; one longer than any kept text, and one of
+  // spaces alone.
   std::vector<std::string> texts;
   for (int i = 0; i < 30; ++i) texts.push_back("ticker line " + std::to_string(i * 37));
   texts.push_back(std::string(80, 'W'));
+  texts.push_back("   ");  // no ink at all
   const struct {
     int x, y;
     std::size_t texts;
-  } places[] = {{10, 10, 6}, {-25, 140, 6}, {560, 2, 6}, {300, 470, 31}, {-100000, 5, 31}};
+  } places[] = {{10, 10, 6}, {-25, 140, 6}, {560, 2, 6}, {300, 470, 32}, {-100000, 5, 32}};
   for (const auto& [x, y, count] : places) {
     for (const std::string& text : std::span(texts).first(count)) {
       SCOPED_TRACE(::testing::Message() << text << " at " << x << "," << y);
