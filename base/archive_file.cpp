@@ -1,6 +1,7 @@
 #include "base/archive_file.h"
 
 #include "base/error.h"
+#include "base/quoted.h"
 
 namespace qlm {
 
@@ -62,7 +63,7 @@ std::vector<ArchiveEntry> ReadArchive(std::span<const uint8_t> bytes, const Arch
     const uint8_t name_length = in.Take(1, "the name length", position)[0];
     const auto name = in.Take(name_length, "the name", position);
     e.name.assign(name.begin(), name.end());
-    const std::string label = position + " \"" + e.name + "\"";
+    const std::string label = position + " " + Quoted(e.name);
     const auto attributes = in.Take(layout.attribute_bytes, "the attributes", label);
     e.attributes.assign(attributes.begin(), attributes.end());
     const uint32_t length = in.TakeU32("the data length", label);
@@ -77,10 +78,11 @@ std::vector<uint8_t> WriteArchive(std::span<const ArchiveEntry> entries,
   std::vector<uint8_t> out(layout.magic.begin(), layout.magic.end());
   AppendU32(out, static_cast<uint32_t>(entries.size()));
   for (const ArchiveEntry& e : entries) {
-    if (e.name.size() > 255) throw GameError("entry " + e.name + ": name longer than 255 bytes");
+    const std::string label = "entry " + Quoted(e.name);
+    if (e.name.size() > 255) throw GameError(label + ": name longer than 255 bytes");
     if (e.attributes.size() != layout.attribute_bytes)
-      throw GameError("entry " + e.name + ": wrong number of attribute bytes");
-    if (e.payload.size() > UINT32_MAX) throw GameError("entry " + e.name + ": data too large");
+      throw GameError(label + ": wrong number of attribute bytes");
+    if (e.payload.size() > UINT32_MAX) throw GameError(label + ": data too large");
     out.push_back(static_cast<uint8_t>(e.name.size()));
     out.insert(out.end(), e.name.begin(), e.name.end());
     out.insert(out.end(), e.attributes.begin(), e.attributes.end());

@@ -23,4 +23,9 @@ inline int32_t RoundHalfEven(double v) { return arith_detail::SaturateToInt32(st
 
 inline int32_t Trunc(double v) { return arith_detail::SaturateToInt32(std::trunc(v)); }
 
+// |v| as unsigned, so that the smallest int64 has one too.
+constexpr uint64_t Magnitude(int64_t v) {
+  return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+}
+
 }  // namespace qlm

@@ -35,11 +35,11 @@ struct ShortString {
   uint8_t len = 0;
   std::array<uint8_t, N> chars{};
 
-  ShortString() = default;
-  ShortString(std::string_view text) { Assign(text); }  // NOLINT: implicit on purpose
+  constexpr ShortString() = default;
+  constexpr ShortString(std::string_view text) { Assign(text); }  // NOLINT: implicit on purpose
 
   static constexpr std::size_t capacity() { return N; }
-  void Assign(std::string_view text) {
+  constexpr void Assign(std::string_view text) {
     len = static_cast<uint8_t>(std::min(text.size(), N));
     std::copy_n(text.begin(), len, chars.begin());
   }

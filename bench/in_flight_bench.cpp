@@ -122,14 +122,14 @@ void RunFrames(benchmark::State& state, SceneSize size, Scenery scenery) {
   Game form(platform);
   form.Create();
   form.Show();
-  Services& services = form.services();
   World& world = form.world();
   BuildScene(world, size);
   AddScenery(world, scenery);
   const World scene = world;
   // The first two frames make the back buffer's canvas, its fonts and its recurring shapes.
   for (int warm = 0; warm < 2; ++warm) {
-    InFlightFrame(world, services);
+    Frame frame = form.NewFrame();
+    InFlightFrame(frame);
     world = scene;
   }
 
@@ -138,8 +138,9 @@ void RunFrames(benchmark::State& state, SceneSize size, Scenery scenery) {
     state.PauseTiming();
     world = scene;  // every frame sees the same busy scene
     state.ResumeTiming();
+    Frame frame = form.NewFrame();
     bench::counting = true;
-    InFlightFrame(world, services);
+    InFlightFrame(frame);
     bench::counting = false;
     benchmark::DoNotOptimize(world.Score);
   }

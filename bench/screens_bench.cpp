@@ -12,10 +12,8 @@
 #include "bench/allocation_count.h"
 #include "bench/fastest.h"
 #include "display/display.h"
-#include "frontend/intro.h"
-#include "frontend/menu_screens.h"
-#include "frontend/results.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "platform/headless/headless_platform.h"
 
 namespace qlm {
@@ -43,11 +41,9 @@ void BM_MemcpyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyFrame)->Apply(bench::InMicroseconds);
 
-using DrawScreen = void (*)(World&, Services&);
-
 // A screen as the player sees it: its pictures, a button under the mouse, a finished mission
 // and full tables.
-void SetScene(World& w, uint8_t screen, uint8_t hover) {
+void SetScene(World& w, Screen screen, uint8_t hover) {
   w.GameState = screen;
   w.HoverItem = hover;
   w.FrameCount = 1000;
@@ -66,21 +62,25 @@ void SetScene(World& w, uint8_t screen, uint8_t hover) {
     }
 }
 
-void RunScreen(benchmark::State& state, DrawScreen draw, uint8_t screen, uint8_t hover,
-               int32_t frame = 1000) {
+// The screen's own steps of a frame, without the common tail.
+void DrawScreen(Game& form) {
+  Frame frame = form.NewFrame();
+  EntryOf(form.world().GameState).frame(frame);
+}
+
+void RunScreen(benchmark::State& state, Screen screen, uint8_t hover, int32_t frame = 1000) {
   HeadlessPlatform platform(ScreenOptions());
   Game form(platform);
   form.Create();
   form.Show();
-  Services& services = form.services();
   World& world = form.world();
-  if (screen != kIntro) services.display.MakeMenuAtlas(services.pictures);
+  if (screen != kIntro) form.display().MakeMenuAtlas(form.pictures());
   SetScene(world, screen, hover);
   world.FrameCount = frame;
   const World scene = world;
   // The first two frames make the canvas, its fonts and its recurring shapes.
   for (int warm = 0; warm < 2; ++warm) {
-    draw(world, services);
+    DrawScreen(form);
     world = scene;
   }
 
@@ -90,7 +90,7 @@ void RunScreen(benchmark::State& state, DrawScreen draw, uint8_t screen, uint8_t
     world = scene;  // every frame draws the same moment
     state.ResumeTiming();
     bench::counting = true;
-    draw(world, services);
+    DrawScreen(form);
     bench::counting = false;
     benchmark::DoNotOptimize(world.DriftPoint);
   }
@@ -102,18 +102,16 @@ void RunScreen(benchmark::State& state, DrawScreen draw, uint8_t screen, uint8_t
 
 // The emblems shrinking, and the flash over the finished emblems, the grey frame and
 // "surround".
-void BM_IntroMorph(benchmark::State& state) { RunScreen(state, DrawIntro, kIntro, 0, 80); }
-void BM_IntroFlash(benchmark::State& state) { RunScreen(state, DrawIntro, kIntro, 0, 140); }
-void BM_TitleScreen(benchmark::State& state) { RunScreen(state, DrawTitleScreen, kTitle, 1); }
+void BM_IntroMorph(benchmark::State& state) { RunScreen(state, kIntro, 0, 80); }
+void BM_IntroFlash(benchmark::State& state) { RunScreen(state, kIntro, 0, 140); }
+void BM_TitleScreen(benchmark::State& state) { RunScreen(state, kTitle, 1); }
 // With a mission's description under the buttons.
-void BM_MissionChoice(benchmark::State& state) {
-  RunScreen(state, DrawMissionChoice, kMissionChoice, 2);
-}
-void BM_ShipChoice(benchmark::State& state) { RunScreen(state, DrawShipChoice, kShipChoice, 5); }
-void BM_Credits(benchmark::State& state) { RunScreen(state, DrawCredits, kCredits, 1); }
-void BM_Results(benchmark::State& state) { RunScreen(state, DrawResults, kResults, 2); }
+void BM_MissionChoice(benchmark::State& state) { RunScreen(state, kMissionChoice, 2); }
+void BM_ShipChoice(benchmark::State& state) { RunScreen(state, kShipChoice, 5); }
+void BM_Credits(benchmark::State& state) { RunScreen(state, kCredits, 1); }
+void BM_Results(benchmark::State& state) { RunScreen(state, kResults, 2); }
 // Mission 3's table: ten names and ten times.
-void BM_Ranking(benchmark::State& state) { RunScreen(state, DrawRanking, kRanking, 4); }
+void BM_Ranking(benchmark::State& state) { RunScreen(state, kRanking, 4); }
 
 // The whole shrinking of the emblems, frames 60 to 109 in turn: their shapes are new in
 // every frame, so this is the intro's dearest stretch. The time is per frame.
@@ -133,7 +131,7 @@ void BM_IntroMorphEveryFrame(benchmark::State& state) {
     state.ResumeTiming();
     for (int f = 0; f < kMorphFrames; ++f) {
       ++world.FrameCount;
-      DrawIntro(world, form.services());
+      DrawScreen(form);
     }
     benchmark::DoNotOptimize(world.EmblemPoints);
   }

@@ -1,8 +1,37 @@
-# The real program played in a window: tests/e2e/play_in_a_window.sh starts it under Xvfb and
-# plays it with xdotool from the intro to the quit button. It is skipped, saying why, where
-# Xvfb, xdotool or ImageMagick is missing. Its screenshots stay in e2e/play_in_a_window/.
-add_test(NAME e2e/play_in_a_window
-  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/play_in_a_window.sh $<TARGET_FILE:quillomar>
-          $<TARGET_FILE:quillomar-sim> ${QLM_DATA_DIR} ${CMAKE_BINARY_DIR}/e2e/play_in_a_window)
-set_tests_properties(e2e/play_in_a_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600
-  COST 1000)  # the longest test: start it first
+# The real program played in a window: tests/e2e/play_in_a_window.sh starts it under Xvfb on
+# a 1280 x 720 screen and plays it with xdotool from the intro to the quit button: on a bare
+# X server and under a window manager, through the window surface, and once through SDL's
+# renderer; and once recorded, then replayed in the simulator and shown again in the window
+# (tests/e2e/replay_recorded_game.sh). Each is skipped, saying why, where Xvfb, xdotool,
+# ImageMagick or openbox is missing. The screenshots stay in e2e/<test name>/.
+# Under the sanitizers the two ways of presenting are played, the window surface bare and
+# SDL's renderer managed, with the software renderer standing for OpenGL (Mesa keeps blocks to
+# the end in a library unloaded before LeakSanitizer looks); the window manager and the
+# recording add nothing there that the suite's own tests of them do not hold.
+set(QLM_E2E_RUNS
+  "play_in_a_window|"
+  "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=software")
+if(NOT QLM_SANITIZE)
+  set(QLM_E2E_RUNS
+    "play_in_a_window|"
+    "play_in_a_window_managed|--wm"
+    "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=opengl"
+    "record_in_a_window|--record")
+endif()
+foreach(run ${QLM_E2E_RUNS})
+  string(REPLACE "|" ";" fields "${run}")
+  list(GET fields 0 name)
+  list(GET fields 1 option)
+  list(LENGTH fields count)
+  set(environment)
+  if(count GREATER 2)
+    list(GET fields 2 environment)
+  endif()
+  add_test(NAME e2e/${name}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/play_in_a_window.sh ${option}
+            $<TARGET_FILE:quillomar> $<TARGET_FILE:quillomar-sim> ${QLM_DATA_DIR}
+            ${CMAKE_BINARY_DIR}/e2e/${name})
+  set_tests_properties(e2e/${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600
+    COST 1000  # the longest tests: start them first
+    ENVIRONMENT "${environment}")
+endforeach()

@@ -2,12 +2,8 @@
 
 #include "combat/bounce.h"
 #include "combat/hits.h"
-#include "combat/shots.h"
 #include "core/arena.h"
 #include "core/random.h"
-#include "core/ships.h"
-#include "display/display.h"
-#include "display/draw.h"
 
 namespace qlm {
 namespace {
@@ -49,91 +45,23 @@ void StepAnimation(World& world) {
 
 void UpdateAlien(World& world, Services& services, int slot) {
   TAlien& alien = world.Aliens[slot];
-  const TPoint ship = world.ShipPoint;
   Drift(alien);
   if (InContact(world, {alien.X, alien.Y}, kAlienSide, 64)) CollideWithAlien(world, services, slot);
   if (alien.Dying >= kAlienDead && world.MissionMode < 3) {
     RespawnAlien(world, services.platform, slot);
   }
-
-  Display& display = services.display;
-  const TPoint at{alien.X, alien.Y};
-  if (alien.Dying == kAlienAlive) {
-    if (OnScreen(ship, at, kAlienSide)) {
-      const TPoint corner = ScreenPoint(ship, at);
-      DrawImage(display.BackBuffer, corner.x, corner.y, true, display.AlienSurface,
-                XYWH(kAlienSide * world.AlienFrame, kAlienSide * alien.Kind, kAlienSide,
-                     kAlienSide));
-    }
-  } else if (alien.Dying < kAlienDead) {
-    UpdateExplosion(world, display, slot);
-  }
-  // Alive and exploding aliens show on the radar, wherever they are.
-  if (alien.Dying < kAlienDead) {
-    const TPoint dot = RadarDot(at);
-    BlitFast(display.BackBuffer, dot.x, dot.y, display.StarSurface, XYWH(4, 4, 1, 1),
-             Copy::kOpaque);
-  }
+  if (alien.Dying != kAlienAlive && alien.Dying < kAlienDead) MoveSparks(world, slot);
 }
 
-void UpdateAsteroid(World& world, Services& services, int slot, int frame) {
+void UpdateAsteroid(World& world, Services& services, int slot) {
   TAsteroid& asteroid = world.Asteroids[slot];
-  const TPoint ship = world.ShipPoint;
   Drift(asteroid);
   if (InContact(world, {asteroid.X, asteroid.Y}, kAsteroidSide, 80)) {
     CollideWithAsteroid(world, services, slot);
   }
-  const TPoint at{asteroid.X, asteroid.Y};
-  if (OnScreen(ship, at, kAsteroidSide)) {
-    Display& display = services.display;
-    const TPoint corner = ScreenPoint(ship, at);
-    DrawImage(display.BackBuffer, corner.x, corner.y, true, display.AsteroidSurface,
-              XYWH(kAsteroidSide * frame, 0, kAsteroidSide, kAsteroidSide));
-  }
 }
 
 }  // namespace
-
-void ResetMission(World& world, Platform& platform) {
-  world.StripOpen = 0;
-  world.InvulnerableFrames = 0;
-  Randomize(world, platform);
-  world.SmokePhase = 0;
-  world.HoverItem = 0;
-  for (TSpark& spark : world.Sparks) {
-    spark.Pos = kFarAway;
-    spark.Prev = kFarAway;
-  }
-  for (int slot = 0; slot < kShotSlots; ++slot) {
-    EndShot(world, slot);
-    TShot& shot = world.Shots[slot];
-    shot.X = 0;
-    shot.Y = 0;
-    shot.Heading = 0;
-    shot.Age = 0;
-  }
-  // Only the newest 12 smoke points are cleared; the older ones keep the last mission's.
-  for (int m = 0; m < 12; ++m) {
-    world.SmokeTrail[m] = {static_cast<int16_t>(kFarAway.x), static_cast<int16_t>(kFarAway.y)};
-  }
-  world.ShotIndex = 0;
-  world.ShipX = RandomArenaCoordinate(world);
-  world.ShipY = RandomArenaCoordinate(world);
-  world.Score = 0;
-  world.ShipSpeed = 0;
-  world.TurnRate = 0;
-  world.ThrustKey = 0;
-  world.BrakeKey = 0;
-  world.ShipHeading = 1.0;
-  world.FireKey = 0;
-  world.LaserLevel = 1;
-  world.Shield = static_cast<int8_t>(CurrentShip(world).ShieldRating);
-  world.BeamCounter = 0;
-  world.CollisionFlash = 0;
-  world.ShipIndex = 0;
-  world.Kills = 0;
-  world.NearBeamer = 0;
-}
 
 void PopulateArena(World& world, Platform& platform) {
   Randomize(world, platform);
@@ -156,8 +84,7 @@ void RespawnAlien(World& world, Platform& platform, int slot) {
 void UpdateAliens(World& world, Services& services) {
   StepAnimation(world);
   for (int slot = 0; slot < kAlienSlots; ++slot) UpdateAlien(world, services, slot);
-  const int frame = world.FrameCount % 20;
-  for (int slot = 0; slot < kAsteroidSlots; ++slot) UpdateAsteroid(world, services, slot, frame);
+  for (int slot = 0; slot < kAsteroidSlots; ++slot) UpdateAsteroid(world, services, slot);
 }
 
 }  // namespace qlm

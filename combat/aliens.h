@@ -1,6 +1,5 @@
-// Aliens and asteroids: a new mission's reset and population, their drift, contacts,
-// drawing and radar dots. ResetMission writes the per-mission variables of every subsystem
-// (the ship, its keys, score and kills, invulnerability, HoverItem, StripOpen...).
+// Aliens and asteroids: a new mission's population, their drift, contacts with the ship and
+// the births of new aliens. They are drawn by combat/sprites.h.
 #pragma once
 
 #include "core/services.h"
@@ -14,9 +13,11 @@ namespace qlm {
 inline constexpr int kAlienSide = 64;
 inline constexpr int kAsteroidSide = 100;
 
-void ResetMission(World& world, Platform& platform);
 void PopulateArena(World& world, Platform& platform);
 void RespawnAlien(World& world, Platform& platform, int slot);
+// Step 19, first: the animation steps; every alien drifts, touches the ship, is born anew
+// when dead outside mission 3, and throws its sparks on while it explodes; then every
+// asteroid drifts and touches the ship.
 void UpdateAliens(World& world, Services& services);
 
 }  // namespace qlm

@@ -5,6 +5,7 @@
 
 #include "base/arith.h"
 #include "core/arena.h"
+#include "core/flight.h"
 
 namespace qlm {
 
@@ -44,9 +45,9 @@ double HeadingOf(TVector v) {
   return 257 - RoundHalfEven(theta / pi * 128);
 }
 
-const TDirection& DirectionAt(const World& world, int32_t heading) {
+const TDirection& DirectionAt(int32_t heading) {
   // A bounce gives headings up to 257; modulo 256 they keep their meaning as directions.
-  return world.DirTable[static_cast<uint32_t>(heading) % 256];
+  return DirTable[static_cast<uint32_t>(heading) % 256];
 }
 
 namespace {
@@ -69,7 +70,7 @@ void Bounce(World& world, const BounceRule& rule, int16_t x, int16_t y, Field& v
   world.CollisionPoint = {RoundHalfEven(kScreenCentre.x - world.ShipX + (x + world.ShipX) / 2),
                           RoundHalfEven(kScreenCentre.y - world.ShipY + (y + world.ShipY) / 2)};
 
-  const TDirection& ship_dir = DirectionAt(world, RoundHalfEven(world.ShipHeading));
+  const TDirection& ship_dir = DirectionAt(RoundHalfEven(world.ShipHeading));
   const TVector s{ship_dir.cos * world.ShipSpeed, ship_dir.sin * world.ShipSpeed};
   const TVector o{static_cast<double>(vx), static_cast<double>(vy)};
   const TVector n{x + rule.centre - world.ShipX, y + rule.centre - world.ShipY};
@@ -85,7 +86,7 @@ void Bounce(World& world, const BounceRule& rule, int16_t x, int16_t y, Field& v
   world.ShipHeading = HeadingOf(ship_new);
   world.ShipSpeed = RoundHalfEven(VecLength(ship_new) * rule.ship_factor);
 
-  const TDirection& object_dir = DirectionAt(world, static_cast<int32_t>(HeadingOf(object_new)));
+  const TDirection& object_dir = DirectionAt(static_cast<int32_t>(HeadingOf(object_new)));
   const double push = VecLength(object_new) * rule.object_factor;
   vx = static_cast<Field>(RoundHalfEven(push * object_dir.cos / 32));
   vy = static_cast<Field>(RoundHalfEven(push * object_dir.sin / 32));

@@ -19,7 +19,7 @@ TVector VecAdd(TVector a, TVector b);
 // The heading value of v's direction, a whole number from 1 to 257.
 double HeadingOf(TVector v);
 // DirTable[heading], the heading taken modulo 256.
-const TDirection& DirectionAt(const World& world, int32_t heading);
+const TDirection& DirectionAt(int32_t heading);
 
 void BounceOffAlien(World& world, int slot);
 void BounceOffAsteroid(World& world, int slot);

@@ -1,22 +1,22 @@
 #include "combat/hits.h"
 
+#include "base/arith.h"
 #include "combat/aliens.h"
 #include "combat/bounce.h"
 #include "combat/shots.h"
-#include "base/arith.h"
 #include "core/arena.h"
+#include "core/hiscores.h"
+#include "core/mission.h"
 #include "core/random.h"
 #include "core/ships.h"
 #include "display/display.h"
 #include "display/draw.h"
-#include "core/mission.h"
 #include "sound/sound.h"
 
 namespace qlm {
 namespace {
 
 constexpr uint8_t kCollisionGuard = 15;
-constexpr int kExplosionSide = 128;  // centred on the alien
 constexpr int kSmokeSide = 32;
 
 // Score and Kills are plain 32-bit counters: they wrap rather than overflow.
@@ -65,29 +65,15 @@ void HitAlien(World& world, Services& services, int slot, int shot_slot) {
 }
 
 void EndMissionIfDestroyed(World& world, Services& services) {
-  if (world.Shield <= 0) EndMission(world, services, world.MissionMode < 3);
+  if (world.Shield <= 0 && EndMission(world, services, world.MissionMode < 3))
+    SaveHiscores(world, services.platform);
 }
 
-void MoveSpark(World& world, TSpark& spark, int dying) {
+void MoveSpark(TSpark& spark, int dying) {
   spark.Prev = spark.Pos;
-  const TDirection& dir = DirectionAt(world, spark.Heading);
+  const TDirection& dir = DirectionAt(spark.Heading);
   spark.Pos.x = spark.Prev.x + RoundHalfEven(spark.Speed * dir.cos * (80 - dying) / 1800);
   spark.Pos.y = spark.Prev.y + RoundHalfEven(spark.Speed * dir.sin * (80 - dying) / 1800);
-}
-
-void DrawSpark(const World& world, Display& display, const TSpark& spark, int dying) {
-  const int size = 40 - 2 * dying;
-  const TPoint head_at = ScreenPoint(world.ShipPoint, spark.Pos);
-  const TRect head = XYWH(head_at.x, head_at.y, size, size);
-  if (!(head.Left < kScreenWidth && head.Right > 0 && head.Top < kScreenHeight &&
-        head.Bottom > 0)) {
-    return;
-  }
-  DrawStretched(display.BackBuffer, head, display.FunkySurface,
-                XYWH(32 * (world.FrameCount % 3), 0, 32, 32));
-  const TPoint tail_at = ScreenPoint(world.ShipPoint, spark.Prev);
-  DrawStretched(display.BackBuffer, XYWH(tail_at.x, tail_at.y, size, size), display.FunkySurface,
-                XYWH(5 * dying + 96, 0, 32, 32));
 }
 
 }  // namespace
@@ -104,23 +90,20 @@ void HitAliens(World& world, Services& services) {
   }
 }
 
-void UpdateExplosion(World& world, Display& display, int slot) {
-  TAlien& alien = world.Aliens[slot];
-  const int dying = alien.Dying;
-  const TPoint ship = world.ShipPoint;
-  const TPoint at{alien.X, alien.Y};
-  if (dying < 13 && OnScreen(ship, at, kExplosionSide)) {
-    // Frame 12 would lie past the sheet's eleven pictures and draws nothing.
-    const TPoint corner = ScreenPoint(ship, at, (kExplosionSide - kAlienSide) / 2);
-    DrawImage(display.BackBuffer, corner.x, corner.y, true, display.ExplosionSurface,
-              {kExplosionSide * (dying - 1), 0, kExplosionSide * dying, kExplosionSide});
-  }
-  for (int k = 0; k < kSparksPerAlien; ++k) {
-    TSpark& spark = world.Sparks[slot * kSparksPerAlien + k];
-    MoveSpark(world, spark, dying);
-    DrawSpark(world, display, spark, dying);
-  }
-  if (world.FrameCount % 2 == 0) alien.Dying = static_cast<uint8_t>(dying + 1);
+void MoveSparks(World& world, int slot) {
+  const int dying = world.Aliens[slot].Dying;
+  for (int k = 0; k < kSparksPerAlien; ++k)
+    MoveSpark(world.Sparks[slot * kSparksPerAlien + k], dying);
+}
+
+uint8_t DyingAfterThisFrame(const World& world, const TAlien& alien) {
+  const bool exploding = alien.Dying != kAlienAlive && alien.Dying < kAlienDead;
+  return exploding && world.FrameCount % 2 == 0 ? static_cast<uint8_t>(alien.Dying + 1)
+                                                 : alien.Dying;
+}
+
+void AgeExplosions(World& world) {
+  for (TAlien& alien : world.Aliens) alien.Dying = DyingAfterThisFrame(world, alien);
 }
 
 void CollideWithAlien(World& world, Services& services, int slot) {
@@ -143,24 +126,27 @@ void CollideWithAsteroid(World& world, Services& services, int slot) {
   EndMissionIfDestroyed(world, services);
 }
 
-void UpdateCollisionSparks(World& world, Display& display) {
-  if (world.CollisionFlash == 0) return;
+void DrawCollisionSparks(const World& world, Display& display) {
   // The first five frames of the guard show nothing yet.
-  if (world.CollisionFlash <= 10) {
-    BlitFast(display.BackBuffer, world.CollisionPoint.x, world.CollisionPoint.y,
-             display.GodmodeSurface, XYWH(32 * (10 - world.CollisionFlash), 32, 32, 32),
-             Copy::kKeyed);
-  }
-  --world.CollisionFlash;
+  if (world.CollisionFlash == 0 || world.CollisionFlash > 10) return;
+  BlitFast(display.BackBuffer, world.CollisionPoint.x, world.CollisionPoint.y,
+           display.GodmodeSurface, XYWH(32 * (10 - world.CollisionFlash), 32, 32, 32),
+           Copy::kKeyed);
 }
 
-void UpdateSmokeTrail(World& world, Display& display) {
+void FadeCollisionFlash(World& world) {
+  if (world.CollisionFlash > 0) --world.CollisionFlash;
+}
+
+void StepSmokeTrail(World& world) {
   world.SmokePhase = static_cast<uint8_t>(world.SmokePhase + 1);
   if (world.SmokePhase >= 4) world.SmokePhase = 0;
   for (int m = kSmokePoints - 1; m > 0; --m) world.SmokeTrail[m] = world.SmokeTrail[m - 1];
-  const TPoint ship = world.ShipPoint;
-  world.SmokeTrail[0] = {static_cast<int16_t>(ship.x), static_cast<int16_t>(ship.y)};
+  world.SmokeTrail[0] = {static_cast<int16_t>(world.ShipPoint.x),
+                         static_cast<int16_t>(world.ShipPoint.y)};
+}
 
+void DrawSmokeTrail(const World& world, Display& display) {
   const auto half_rating =
       static_cast<int32_t>(static_cast<uint32_t>(CurrentShip(world).ShieldRating) >> 1);
   if (world.Shield >= half_rating) return;
@@ -168,10 +154,22 @@ void UpdateSmokeTrail(World& world, Display& display) {
     // Points 36 to 47 would use frames past the sheet's six and draw nothing.
     const int frame = m / 6;
     const Point16 puff = world.SmokeTrail[m];
-    const TPoint corner = ScreenPoint(ship, {puff.x, puff.y}, kSmokeSide / 2);
-    DrawImage(display.BackBuffer, corner.x, corner.y, true, display.SchwadenSurface,
+    const TPoint corner = ScreenPoint(world.ShipPoint, {puff.x, puff.y}, kSmokeSide / 2);
+    DrawImage(display.BackBuffer, corner.x, corner.y, true, display.SmokeSurface,
               {kSmokeSide * frame, 0, kSmokeSide * frame + kSmokeSide, kSmokeSide});
   }
+}
+
+void ResetHits(World& world) {
+  for (TSpark& spark : world.Sparks) {
+    spark.Pos = kFarAway;
+    spark.Prev = kFarAway;
+  }
+  for (int m = 0; m < 12; ++m) {
+    world.SmokeTrail[m] = {static_cast<int16_t>(kFarAway.x), static_cast<int16_t>(kFarAway.y)};
+  }
+  world.SmokePhase = 0;
+  world.CollisionFlash = 0;
 }
 
 }  // namespace qlm

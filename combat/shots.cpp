@@ -4,9 +4,11 @@
 
 #include "base/arith.h"
 #include "core/arena.h"
+#include "core/flight.h"
 #include "core/random.h"
 #include "display/display.h"
 #include "display/draw.h"
+#include "sound/sound.h"
 
 namespace qlm {
 namespace {
@@ -24,7 +26,7 @@ int32_t TrailCoordinate(World& world, int16_t head, double speed_along, int k) {
 void StepShot(World& world, int slot) {
   TShot& shot = world.Shots[slot];
   ++shot.Age;
-  const TDirection& dir = world.DirTable[shot.Heading];
+  const TDirection& dir = DirTable[shot.Heading];
   const int rebuilt = std::min<int>(shot.Age, kTrailPoints);
   for (int k = 0; k < rebuilt; ++k) {
     shot.ShotTrail[k].x = TrailCoordinate(world, shot.X, shot.Speed * dir.cos, k);
@@ -35,12 +37,53 @@ void StepShot(World& world, int slot) {
   if (shot.Age > kLastStep) EndShot(world, slot);
 }
 
+uint8_t NewShotSpeed(const World& world) {
+  const auto speed = static_cast<uint32_t>(world.ShipSpeed);
+  return static_cast<uint8_t>((world.TurboFrames > 0 ? speed >> 3 : speed >> 4) + 55);
+}
+
+void LoadShot(World& world, int slot, int32_t offset_x, int32_t offset_y) {
+  TShot& shot = world.Shots[slot];
+  shot.X = static_cast<int16_t>(offset_x + world.ShipPoint.x);
+  shot.Y = static_cast<int16_t>(offset_y + world.ShipPoint.y);
+  shot.Level = world.LaserLevel;
+  shot.Heading = world.HeadingIndex;
+  shot.Age = 0;
+  shot.Speed = NewShotSpeed(world);
+}
+
 }  // namespace
 
 void EndShot(World& world, int slot) {
   TShot& shot = world.Shots[slot];
   shot.Level = 0;
   shot.ShotTrail = TShot::FarAwayTrail();
+}
+
+void ResetShots(World& world) {
+  for (int slot = 0; slot < kShotSlots; ++slot) {
+    EndShot(world, slot);
+    TShot& shot = world.Shots[slot];
+    shot.X = 0;
+    shot.Y = 0;
+    shot.Heading = 0;
+    shot.Age = 0;
+  }
+  world.ShotIndex = 0;
+}
+
+void FireSalvo(World& world, Services& services) {
+  if (!world.FireKey || !world.FireTick) return;
+  const TGunPort& port = GunPorts[world.HeadingIndex];
+  // ShotIndex is even in play; any other value still names two slots inside the table.
+  const int left = world.ShotIndex % kShotSlots;
+  const int right = (left + 1) % kShotSlots;
+  LoadShot(world, left, port.LeftX, port.LeftY);
+  LoadShot(world, right, port.RightX, port.RightY);
+  int next = left + 2;
+  if (next > kShotSlots - 1) next -= kShotSlots;
+  world.ShotIndex = static_cast<uint8_t>(next);
+  if (world.SfxOn) services.sound.PlayWave("laser");
 }
 
 void MoveShots(World& world) {
@@ -70,7 +113,7 @@ void DrawShotHeads(const World& world, Display& display) {
     const TPoint centre = ScreenPoint(ship, {shot.X, shot.Y});
     DrawRotated(display.BackBuffer, centre.x, centre.y, kShotSprite, kShotSprite,
                 XYWH(kShotSprite * (shot.Level - 1), 0, kShotSprite, kShotSprite),
-                display.RaketeSurface, 0.5, 0.5, true, 256 - shot.Heading);
+                display.ShotHeadSurface, 0.5, 0.5, true, 256 - shot.Heading);
   }
 }
 

@@ -56,10 +56,6 @@ void StepTeleport(World& world, Services& services) {
   }
   world.BeamCounter = static_cast<uint16_t>(world.BeamCounter + 1);
 
-  Display& display = services.display;
-  BlitFast(display.BackBuffer, 288, 208, display.BlitzSurface,
-           XYWH(64 * (world.FrameCount % 4), 0, 64, 64), Copy::kKeyed);
-
   // Each step covers 1 / (72 - counter) of the remaining way. A station reached during the
   // sequence can push the counter to 72 or beyond: that step ends it without a pull, which
   // would divide by zero or fling the ship backwards.
@@ -79,19 +75,21 @@ void PlaceBeamers(World& world) {
   }
 }
 
-void UpdateBeamers(World& world, Display& display) {
+void UpdateBeamers(World& world) {
   world.NearBeamer = 0;
+  for (const Point16 beamer : world.Beamers)
+    if (DistanceToBeamer(world.ShipPoint, beamer) < kLightningReach) BuildLightning(world, beamer);
+}
+
+void DrawBeamers(const World& world, Display& display) {
   const TPoint ship = world.ShipPoint;
   for (const Point16 beamer : world.Beamers) {
     const TPoint at{beamer.x, beamer.y};
     // The window is the one of a picture 128 units across.
-    if (OnScreen(ship, at, 128)) {
-      const TPoint corner = ScreenPoint(ship, at, kBeamerOffset);
-      DrawImage(display.BackBuffer, corner.x, corner.y, true, display.BeamerSurface,
-                XYWH(kBeamerSide * ((world.FrameCount % 8) / 2), 0, kBeamerSide, kBeamerSide));
-    }
-    // A later station that is also near overwrites the bolts.
-    if (DistanceToBeamer(ship, beamer) < kLightningReach) BuildLightning(world, beamer);
+    if (!OnScreen(ship, at, 128)) continue;
+    const TPoint corner = ScreenPoint(ship, at, kBeamerOffset);
+    DrawImage(display.BackBuffer, corner.x, corner.y, true, display.BeamerSurface,
+              XYWH(kBeamerSide * ((world.FrameCount % 8) / 2), 0, kBeamerSide, kBeamerSide));
   }
 }
 
@@ -100,6 +98,12 @@ void DrawLightning(const World& world, Canvas& canvas) {
   canvas.SetPenColour({0, 255, 255});
   canvas.SetPenWidth(1);
   for (const auto& bolt : world.Lightning) canvas.Polyline(bolt);
+}
+
+void DrawTeleportFlash(const World& world, Display& display) {
+  if (world.BeamCounter == 0) return;
+  BlitFast(display.BackBuffer, 288, 208, display.BlitzSurface,
+           XYWH(64 * (world.FrameCount % 4), 0, 64, 64), Copy::kKeyed);
 }
 
 void UpdateTeleport(World& world, Services& services) {
@@ -111,6 +115,11 @@ void UpdateTeleport(World& world, Services& services) {
       if (world.SfxOn) services.sound.PlayWave("beam");
     }
   }
+}
+
+void ResetTeleport(World& world) {
+  world.BeamCounter = 0;
+  world.NearBeamer = 0;
 }
 
 }  // namespace qlm

@@ -1,22 +1,26 @@
-// The flight model: direction and gun-port tables, the per-frame flight step with its salvo,
-// and the ship's picture at the screen centre. The salvo writes two slots of Shots.
+// The flight model: the direction and gun-port tables, the ship's steps through a frame of
+// flight, and its start in a new mission.
 #pragma once
 
-#include "core/services.h"
+#include <array>
+
 #include "core/world.h"
 
 namespace qlm {
 
-class Display;
-class Sound;
+// Made once, when the program starts: they take the machine's cosine and sine, which the
+// compiler's own could differ from in the last bit.
+std::array<TDirection, 256> MakeDirTable();
+std::array<TGunPort, 256> MakeGunPorts();
+inline const std::array<TDirection, 256> DirTable = MakeDirTable();
+inline const std::array<TGunPort, 256> GunPorts = MakeGunPorts();
 
-void BuildDirTable(World& world);
-void BuildGunPorts(World& world);
-// The engine hum follows the flight: the pitch on even frames, the volume every frame.
-void DriveEngine(const World& world, Sound& sound);
-// Steps 3 to 10 of the in-flight frame: engine sound, fire tick, speed, turning, movement,
-// edge wrap, ShipPoint, salvo.
-void FlightStep(World& world, Services& services);
-void DrawShip(const World& world, Display& display);
+// Steps 4 to 9 of the in-flight frame: fire tick, speed, turning, movement, edge wrap,
+// ShipPoint.
+void Fly(World& world);
+
+// A new mission's ship: a random place, at rest, heading 1, laser level 1, keys up, the
+// shield of the type still chosen, and then type 0 chosen. Draws two random numbers.
+void ResetShip(World& world);
 
 }  // namespace qlm

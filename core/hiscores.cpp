@@ -72,7 +72,7 @@ void LoadHiscores(World& world, Platform& platform) {
               << " bytes long; using the default high scores\n";
 }
 
-bool InsertHiscore(World& world, Platform& platform, int32_t value, std::string_view name) {
+bool EnterHiscore(World& world, int32_t value, std::string_view name) {
   const int t = HiscoreTableOf(world.MissionMode);
   THiscoreTable& table = world.Hiscores[t];
   int place = kRankedPlaces;
@@ -81,11 +81,21 @@ bool InsertHiscore(World& world, Platform& platform, int32_t value, std::string_
   std::move_backward(table.begin() + place, table.begin() + kRankedPlaces, table.end());
   table[place].Value = value;
   table[place].Name.Assign(name);  // the bytes behind a shorter name keep the old ones
+  return true;
+}
 
+void SaveHiscores(const World& world, Platform& platform) {
+  // A file that is there but cannot be read may hold the player's own tables, which the game
+  // could not show: it is not replaced by the defaults with one entry.
+  if (const FileRead old = platform.ReadFile(kHiscoreFile);
+      old.status == FileRead::Status::kUnreadable) {
+    std::cerr << "quillomar: the high scores were not saved: " << old.error
+              << "; the file is left as it is\n";
+    return;
+  }
   std::string error;
   if (!platform.WriteFile(kHiscoreFile, EncodeHiscores(world), error))
     std::cerr << "quillomar: the high scores were not saved: " << error << "\n";
-  return true;
 }
 
 }  // namespace qlm

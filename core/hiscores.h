@@ -24,9 +24,12 @@ int HiscoreTableOf(int32_t mission_mode);
 // At start-up: the file's tables, or the defaults when there is none. A file that cannot be
 // read whole gives the defaults and one warning on stderr, and stays as it is.
 void LoadHiscores(World& world, Platform& platform);
-// Enters the value into the table of the current mission when it reaches the ten places,
-// and saves the file; a failed save is reported on stderr. True when the value entered.
-bool InsertHiscore(World& world, Platform& platform, int32_t value, std::string_view name);
+// Enters the value into the table of the current mission when it reaches the ten places.
+// True when it entered.
+bool EnterHiscore(World& world, int32_t value, std::string_view name);
+// Writes the tables to the file, unless the file is there but cannot be read; a save failed
+// or left out is reported on stderr.
+void SaveHiscores(const World& world, Platform& platform);
 
 void SetDefaultHiscores(World& world);
 std::vector<uint8_t> EncodeHiscores(const World& world);

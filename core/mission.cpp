@@ -1,10 +1,13 @@
 #include "core/mission.h"
 
 #include "core/hiscores.h"
-#include "core/random.h"
-#include "sound/sound.h"
 
 namespace qlm {
+
+void ClearScore(World& world) {
+  world.Score = 0;
+  world.Kills = 0;
+}
 
 int32_t MissionElapsedMs(const World& world) {
   // As an unsigned 32-bit difference: a plain signed one could overflow.
@@ -13,24 +16,22 @@ int32_t MissionElapsedMs(const World& world) {
 }
 
 void CheckMissionEnd(World& world, Services& services) {
-  if (world.MissionMode == 1 && MissionElapsedMs(world) >= kMission1Ms)
-    EndMission(world, services, true);
-  if (world.MissionMode == 3 && world.Kills >= kMission3Kills) EndMission(world, services, true);
+  const bool over = (world.MissionMode == 1 && MissionElapsedMs(world) >= kMission1Ms) ||
+                    (world.MissionMode == 3 && world.Kills >= kMission3Kills);
+  if (over && EndMission(world, services, true)) SaveHiscores(world, services.platform);
 }
 
-void EndMission(World& world, Services& services, bool completed) {
-  if (world.GameState != kInFlight) return;  // a mission ends once
-  if (world.SfxOn) {
-    services.sound.PlayWave(kFirstExplosionWave + Random(world, kExplosionWaves));
-    services.sound.EngineStream().Stop();
-  }
+bool EndMission(World& world, Services& services, bool completed) {
+  if (world.GameState != kInFlight) return false;
   world.MissionCompleted = 0;
+  bool entered = false;
   if (completed) {
     const int32_t value = world.MissionMode >= 3 ? MissionElapsedMs(world) : world.Score;
-    InsertHiscore(world, services.platform, value, world.PlayerName.view());
+    entered = EnterHiscore(world, value, world.PlayerName.view());
     world.MissionCompleted = 1;
   }
-  world.GameState = kResults;
+  SetScreen(world, services, kResults);
+  return entered;
 }
 
 }  // namespace qlm

@@ -1,19 +1,34 @@
-// What a frame step or a handler may use besides the world: the screen, the sound layer,
-// the machine and the image archive (for the few pictures drawn straight from it).
+// What an update or a handler may use besides the world: the sound layer, the machine and
+// the change of screen. A draw takes the display instead, and the world as const.
 #pragma once
+
+#include "core/world.h"
 
 namespace qlm {
 
-class Display;
-class ImageArchive;
 class Platform;
 class Sound;
+struct Services;
+
+// Every change of screen goes through the screens' table (game/screens.h): it leaves the old
+// screen, sets GameState and enters the new one, with what that sets going besides the
+// world (the music, the engine hum, the menu pictures).
+class ScreenSwitch {
+ public:
+  virtual void SetScreen(World& world, Services& services, Screen to) = 0;
+
+ protected:
+  ~ScreenSwitch() = default;
+};
 
 struct Services {
-  Display& display;
   Sound& sound;
   Platform& platform;
-  const ImageArchive& pictures;
+  ScreenSwitch& screens;
 };
+
+inline void SetScreen(World& world, Services& services, Screen to) {
+  services.screens.SetScreen(world, services, to);
+}
 
 }  // namespace qlm

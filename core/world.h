@@ -1,19 +1,19 @@
-// All state of the game in one plain value, under the names the game gives it. The form owns
+// All state of the game in one plain value, under the names the game gives it, grouped by
+// what it is for: the game itself, the screens' own state and the settings. The form owns
 // one World and passes it by reference to the subsystem procedures; nothing else holds game
-// state. ForEachField lists every variable once: the simulator's dump and set read it.
+// state. The tables made once are constants beside it (core/ships.h, core/flight.h, the
+// box's rectangles below); core/variables.h lists every variable for the simulator.
 #pragma once
 
 #include <array>
-#include <concepts>
 #include <cstdint>
 #include <forward_list>
-#include <type_traits>
 
 #include "base/types.h"
 
 namespace qlm {
 
-// GameState values: the screens of the frame loop.
+// GameState: the screens of the frame loop. Any other number is no screen and draws nothing.
 enum Screen : uint8_t {
   kTitle = 0,
   kInFlight = 1,
@@ -123,22 +123,37 @@ struct TPickup {
   bool operator==(const TPickup&) const = default;
 };
 
-struct TScrmess {
+// A line of the message ticker.
+struct TTickerLine {
   uint8_t Counter = 0;  // 0: the line is empty
   uint8_t Y = 0;
   ShortString<31> Text;
-  bool operator==(const TScrmess&) const = default;
+  bool operator==(const TTickerLine&) const = default;
 };
 
-struct TMessagerect {
+// The confirmation box of the in-game menu, growing from its icon to ConfirmBoxEndRect.
+struct TConfirmBox {
   TRect CurRect;
   uint8_t Visible = 0;
   uint8_t Step = 0;
   uint8_t Action = 0;
   uint8_t TextX = 0;
-  TRect EndRect;
   ShortString<31> Prompt;
-  bool operator==(const TMessagerect&) const = default;
+  bool operator==(const TConfirmBox&) const = default;
+};
+
+// Where the box ends its growth, and its yes and no buttons, which take the mouse on their
+// right and bottom edges too.
+inline constexpr TRect ConfirmBoxEndRect{160, 120, 480, 360};
+inline constexpr TRect ConfirmYesRect{200, 256, 264, 320};
+inline constexpr TRect ConfirmNoRect{376, 256, 440, 320};
+
+// HoverItem's numbers for the icons of the in-flight strip, left to right.
+enum StripIcon : uint8_t {
+  kSoundIcon = 11,
+  kMusicIcon = 12,
+  kSurrenderIcon = 13,
+  kTerminateIcon = 14,
 };
 
 struct TCreditSprite {
@@ -168,9 +183,10 @@ struct TNameBox {
   bool operator==(const TNameBox&) const = default;
 };
 
-struct World {
+// The game: what a recorded game must reproduce.
+struct Gameplay {
   // Frame loop.
-  uint8_t GameState = 0;
+  Screen GameState = kTitle;
   int32_t FrameCount = 0;
   uint8_t FrameBusy = 0;
   int32_t NowTicks = 0;
@@ -178,13 +194,7 @@ struct World {
   // The one random generator's state.
   uint64_t RandSeed = 0;
 
-  // Settings.
-  uint8_t MusicOn = 0;
-  uint8_t SfxOn = 0;
-  ShortString<12> PlayerName;
-
-  // Ship types.
-  std::array<TShip, kShipTypes> Ships{};
+  // The chosen ship type.
   int8_t ShipIndex = 0;
 
   // Flight.
@@ -205,8 +215,6 @@ struct World {
   uint8_t TurboFrames = 0;
   uint16_t BeamCounter = 0;
   int8_t Shield = 0;
-  std::array<TDirection, 256> DirTable{};
-  std::array<TGunPort, 256> GunPorts{};
 
   // Laser shots.
   std::array<TShot, kShotSlots> Shots{};
@@ -231,152 +239,72 @@ struct World {
   std::array<std::array<TPoint, kBoltPoints>, kBoltCount> Lightning{};
   TPoint BeamTarget;
 
-  // Starfield.
+  // Starfield: the layers drawn from the generator at start-up and never changed after.
   std::array<std::array<TPoint, kStarsPerLayer>, kStarLayers> StarLayers{};
   uint8_t StarRow = 0;
   int32_t InvulnerableFrames = 0;
-  TPoint DriftPoint;
-  Point16 DriftStep;
 
   // Pick-ups, newest first.
   std::forward_list<TPickup> Pickups;
 
   // Message ticker.
-  std::array<TScrmess, kTickerLines> Messages{};
-
-  // Mouse and cursor.
-  TPoint MousePos;
-  uint8_t HoverItem = 0;
-  int32_t MouseMoveTicks = 0;
-  std::array<TPoint, kSparkleCount> SparkleTrail{};
+  std::array<TTickerLine, kTickerLines> Messages{};
 
   // Missions.
-  int32_t MissionMode = 0;
+  int32_t MissionMode = 0;  // the chosen mission, and the table the ranking shows
   int32_t MissionStartTicks = 0;
   int32_t Score = 0;
   int32_t Kills = 0;
   uint8_t MissionCompleted = 0;
 
-  // In-game menu.
-  TMessagerect ConfirmBox;
-  TRect ConfirmYesRect;
-  TRect ConfirmNoRect;
-  uint8_t StripOpen = 0;
-  uint8_t StripHeight = 0;
-
-  // Intro and credits.
-  std::array<TPoint, 28> EmblemPoints{};
-  std::array<TCreditSprite, 6> CreditSprites{};
-
   // High scores.
   std::array<THiscoreTable, kHiscoreTables> Hiscores{};
 
-  // Name entry.
+  bool operator==(const Gameplay&) const = default;
+};
+
+// The screens' own state: the mouse and the cursor, the in-game menu, the menus' drifting
+// background, the intro and the credits, the name box.
+struct ScreenState {
+  TPoint MousePos;
+  uint8_t HoverItem = 0;
+  int32_t MouseMoveTicks = 0;
+  std::array<TPoint, kSparkleCount> SparkleTrail{};
+
+  TConfirmBox ConfirmBox;
+  uint8_t StripOpen = 0;
+  uint8_t StripHeight = 0;
+
+  TPoint DriftPoint;
+  Point16 DriftStep;
+
+  std::array<TPoint, 28> EmblemPoints{};
+  std::array<TCreditSprite, 6> CreditSprites{};
+
   TNameBox NameBox;
 
+  bool operator==(const ScreenState&) const = default;
+};
+
+// The player's settings, kept in "config.ini".
+struct Settings {
+  uint8_t MusicOn = 0;
+  uint8_t SfxOn = 0;
+  ShortString<12> PlayerName;
+
+  bool operator==(const Settings&) const = default;
+};
+
+struct World : Gameplay, ScreenState, Settings {
   bool operator==(const World&) const = default;
 };
 
-// The field lists: ForEachField(record, visit) calls visit(name, member) for every member in
-// declaration order, on a const record too. The simulator's dump and set walk these lists,
-// and a test checks that each lists every member of its record.
-template <class R, class T>
-concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
-
-#define QLM_FIELD(member) v(#member, r.member)
-
-template <RecordOf<TShip> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(Name); QLM_FIELD(SpeedRating); QLM_FIELD(FireRating); QLM_FIELD(ShieldRating);
-}
-
-template <RecordOf<TDirection> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(cos); QLM_FIELD(sin);
-}
-
-template <RecordOf<TGunPort> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(LeftX); QLM_FIELD(LeftY); QLM_FIELD(RightX); QLM_FIELD(RightY);
-}
-
-template <RecordOf<TShot> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(X); QLM_FIELD(Y); QLM_FIELD(Level); QLM_FIELD(Heading); QLM_FIELD(Age);
-  QLM_FIELD(Speed); QLM_FIELD(ShotTrail);
-}
-
-template <RecordOf<TAlien> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(Kind); QLM_FIELD(X); QLM_FIELD(Y); QLM_FIELD(VX); QLM_FIELD(VY);
-  QLM_FIELD(HitPoints); QLM_FIELD(Dying);
-}
-
-template <RecordOf<TAsteroid> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(X); QLM_FIELD(Y); QLM_FIELD(VX); QLM_FIELD(VY);
-}
-
-template <RecordOf<TSpark> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(Heading); QLM_FIELD(Speed); QLM_FIELD(Pos); QLM_FIELD(Prev);
-}
-
-template <RecordOf<TPickup> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(Kind); QLM_FIELD(X); QLM_FIELD(Y);
-}
-
-template <RecordOf<TScrmess> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(Counter); QLM_FIELD(Y); QLM_FIELD(Text);
-}
-
-template <RecordOf<TMessagerect> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(CurRect); QLM_FIELD(Visible); QLM_FIELD(Step); QLM_FIELD(Action); QLM_FIELD(TextX);
-  QLM_FIELD(EndRect); QLM_FIELD(Prompt);
-}
-
-template <RecordOf<TCreditSprite> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(Pos); QLM_FIELD(Vel);
-}
-
-template <RecordOf<THiscoreEntry> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(Value); QLM_FIELD(Name); QLM_FIELD(Filler);
-}
-
-template <RecordOf<TNameBox> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(Visible); QLM_FIELD(Text); QLM_FIELD(Caret); QLM_FIELD(Selected);
-  QLM_FIELD(CaretX); QLM_FIELD(TextWidth);
-}
-
-template <RecordOf<World> R, class V>
-void ForEachField(R& r, V&& v) {
-  QLM_FIELD(GameState); QLM_FIELD(FrameCount); QLM_FIELD(FrameBusy); QLM_FIELD(NowTicks);
-  QLM_FIELD(RandSeed); QLM_FIELD(MusicOn); QLM_FIELD(SfxOn); QLM_FIELD(PlayerName);
-  QLM_FIELD(Ships); QLM_FIELD(ShipIndex); QLM_FIELD(ShipX); QLM_FIELD(ShipY);
-  QLM_FIELD(ShipSpeed); QLM_FIELD(TurnRate); QLM_FIELD(ShipHeading); QLM_FIELD(HeadingIndex);
-  QLM_FIELD(ShipPoint); QLM_FIELD(ThrustKey); QLM_FIELD(BrakeKey); QLM_FIELD(FireKey);
-  QLM_FIELD(TurnKey); QLM_FIELD(FireInterval); QLM_FIELD(FireTick); QLM_FIELD(LaserLevel);
-  QLM_FIELD(TurboFrames); QLM_FIELD(BeamCounter); QLM_FIELD(Shield); QLM_FIELD(DirTable);
-  QLM_FIELD(GunPorts); QLM_FIELD(Shots); QLM_FIELD(ShotIndex); QLM_FIELD(Aliens);
-  QLM_FIELD(Asteroids); QLM_FIELD(AlienFrame); QLM_FIELD(AlienFrameDown); QLM_FIELD(Sparks);
-  QLM_FIELD(CollisionFlash); QLM_FIELD(CollisionPoint); QLM_FIELD(SmokeTrail);
-  QLM_FIELD(SmokePhase); QLM_FIELD(Beamers); QLM_FIELD(NearBeamer); QLM_FIELD(Lightning);
-  QLM_FIELD(BeamTarget); QLM_FIELD(StarLayers); QLM_FIELD(StarRow);
-  QLM_FIELD(InvulnerableFrames); QLM_FIELD(DriftPoint); QLM_FIELD(DriftStep); QLM_FIELD(Pickups);
-  QLM_FIELD(Messages); QLM_FIELD(MousePos); QLM_FIELD(HoverItem); QLM_FIELD(MouseMoveTicks);
-  QLM_FIELD(SparkleTrail); QLM_FIELD(MissionMode); QLM_FIELD(MissionStartTicks);
-  QLM_FIELD(Score); QLM_FIELD(Kills); QLM_FIELD(MissionCompleted); QLM_FIELD(ConfirmBox);
-  QLM_FIELD(ConfirmYesRect); QLM_FIELD(ConfirmNoRect); QLM_FIELD(StripOpen);
-  QLM_FIELD(StripHeight); QLM_FIELD(EmblemPoints); QLM_FIELD(CreditSprites); QLM_FIELD(Hiscores);
-  QLM_FIELD(NameBox);
-}
-
-#undef QLM_FIELD
+// What a frame's drawing takes from the updates before it that is no state of the game: the
+// cursor's sparkles as this frame shows them, each shaken by a random step, and whether the
+// cursor shows at all.
+struct Sketch {
+  bool CursorShown = false;
+  std::array<TPoint, kSparkleCount - 1> Sparkles{};
+};
 
 }  // namespace qlm

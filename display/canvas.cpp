@@ -1,5 +1,6 @@
 #include "display/canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "display/canvas_font.h"
@@ -38,17 +39,44 @@ Canvas::~Canvas() = default;
 
 void Canvas::TextOut(int x, int y, std::string_view cp1252) {
   if (cp1252.empty()) return;
+  DrawText(x, y, Glyphs(settings_.font_size), cp1252);
+}
+
+void Canvas::TextOutWithin(int x, int y, int right, std::string_view cp1252) {
+  if (cp1252.empty()) return;
+  const GlyphSet& fitting = Glyphs(FittingSize(right - x, cp1252));
+  // A smaller size stands on the line the font's own would have.
+  const int baseline = y + Glyphs(settings_.font_size).ascent;
+  DrawText(x, baseline - fitting.ascent, fitting, cp1252);
+}
+
+int Canvas::TextWidth(std::string_view cp1252) {
+  return qlm::TextWidth(Glyphs(settings_.font_size), cp1252);
+}
+
+int Canvas::FittingSize(int room, std::string_view cp1252) {
+  const int points = settings_.font_size;
+  const auto ink = [&](int size) { return InkRight(Glyphs(size), cp1252); };
+  const int full = ink(points);
+  if (full <= room || full == 0 || points <= 1) return points;
+  // The ink grows about in step with the size: start from that guess, so only a size or two
+  // besides the one kept are rendered, then make sure of it either way.
+  int size = std::clamp(points * room / full, 1, points - 1);
+  while (size > 1 && ink(size) > room) --size;
+  while (size + 1 < points && ink(size + 1) <= room) ++size;
+  return size;
+}
+
+const GlyphSet& Canvas::Glyphs(int points) {
   if (!glyphs_) glyphs_ = std::make_unique<GlyphCache>(CanvasTypeface());
-  const GlyphSet& glyphs = glyphs_->Get(settings_.font_size, settings_.font_bold);
+  return glyphs_->Get(points, settings_.font_bold);
+}
+
+void Canvas::DrawText(int x, int y, const GlyphSet& glyphs, std::string_view cp1252) {
   if (settings_.brush_solid)
     FillRect(*surface_, XYWH(x, y, qlm::TextWidth(glyphs, cp1252), glyphs.height),
              ToRgb565(settings_.brush_colour));
   glyphs_->Draw(*surface_, x, y, cp1252, glyphs, settings_.font_colour);
-}
-
-int Canvas::TextWidth(std::string_view cp1252) {
-  if (!glyphs_) glyphs_ = std::make_unique<GlyphCache>(CanvasTypeface());
-  return qlm::TextWidth(glyphs_->Get(settings_.font_size, settings_.font_bold), cp1252);
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -71,9 +99,12 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::Polygon(std::span<const TPoint> points) {
   if (points.size() < 2) return;
   TPoint origin;
-  if (settings_.brush_solid)
-    Draw(origin, PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin),
-         settings_.brush_colour);
+  if (settings_.brush_solid) {
+    // PathShape sets origin: made first, since the order of Draw's arguments is the
+    // compiler's to choose.
+    const Shape fill = PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin);
+    Draw(origin, fill, settings_.brush_colour);
+  }
   const Shape outline =
       PathShape(Shape::Kind::kPolygon, false, settings_.pen_width, points, origin);
   Draw(origin, outline, settings_.pen_colour);

@@ -45,8 +45,14 @@ class Canvas {
 
   // The text's cell has its top-left corner at (x, y).
   void TextOut(int x, int y, std::string_view cp1252);
+  // TextOut for a text that must end before the column `right`: in the size FittingSize
+  // gives for that room, starting at x on the baseline the font's own size has there.
+  void TextOutWithin(int x, int y, int right, std::string_view cp1252);
   // The advance of the text in the current font, in pixels.
   int TextWidth(std::string_view cp1252);
+  // The font's size when the text's ink ends within `room` pixels of where the text starts,
+  // else the largest smaller size at which it does (1 at the least).
+  int FittingSize(int room, std::string_view cp1252);
   // Both take the bounding rectangle, right and bottom excluded.
   void Ellipse(int x1, int y1, int x2, int y2);
   void Rectangle(int x1, int y1, int x2, int y2);
@@ -59,6 +65,8 @@ class Canvas {
 
  private:
   friend class Surface;  // a moved surface takes its canvas along
+  const GlyphSet& Glyphs(int points);
+  void DrawText(int x, int y, const GlyphSet& glyphs, std::string_view cp1252);
   void Draw(TPoint origin, const Shape& shape, Rgb colour);
 
   Surface* surface_;

@@ -11,11 +11,11 @@ namespace {
 constexpr Surface Display::*kSlots[] = {
     &Display::MenuSurface,      &Display::ShipSpriteSurface, &Display::ShipgrSurface,
     &Display::StarSurface,      &Display::ShieldSurface,     &Display::GodmodeSurface,
-    &Display::FirstaidSurface,  &Display::BeamerSurface,     &Display::SchwadenSurface,
-    &Display::RocketSurface,    &Display::AlienSurface,      &Display::BlitzSurface,
+    &Display::FirstaidSurface,  &Display::BeamerSurface,     &Display::SmokeSurface,
+    &Display::UpgradeSurface,   &Display::AlienSurface,      &Display::BlitzSurface,
     &Display::CursorSurface,    &Display::IconsSurface,      &Display::ButtonsSurface,
     &Display::ExplosionSurface, &Display::RadarSurface,      &Display::SpeedoSurface,
-    &Display::AsteroidSurface,  &Display::RaketeSurface,     &Display::SterndiSurface,
+    &Display::AsteroidSurface,  &Display::ShotHeadSurface,   &Display::SparkleSurface,
     &Display::LeuchteSurface,   &Display::FunkySurface,      &Display::DigiSurface,
     &Display::TableSurface};
 

@@ -35,8 +35,8 @@ class Display {
   Surface GodmodeSurface;     // 6
   Surface FirstaidSurface;    // 7
   Surface BeamerSurface;      // 8
-  Surface SchwadenSurface;    // 9
-  Surface RocketSurface;      // 10: the weapon-upgrade pick-up, 15 frames of 32 x 32
+  Surface SmokeSurface;       // 9: the smoke puffs of a damaged ship
+  Surface UpgradeSurface;     // 10: the weapon-upgrade pick-up, 15 frames of 32 x 32
   Surface AlienSurface;       // 11
   Surface BlitzSurface;       // 12
   Surface CursorSurface;      // 13
@@ -46,8 +46,8 @@ class Display {
   Surface RadarSurface;       // 17
   Surface SpeedoSurface;      // 18
   Surface AsteroidSurface;    // 19
-  Surface RaketeSurface;      // 20: the laser shots' heads, 16 x 16, one per laser level
-  Surface SterndiSurface;     // 21
+  Surface ShotHeadSurface;    // 20: the laser shots' heads, 16 x 16, one per laser level
+  Surface SparkleSurface;     // 21: the sparkles of the cursor's trail
   Surface LeuchteSurface;     // 22
   Surface FunkySurface;       // 23
   Surface DigiSurface;        // 24

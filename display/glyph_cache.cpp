@@ -277,4 +277,14 @@ int TextWidth(const GlyphSet& glyphs, std::string_view cp1252) {
   return width;
 }
 
+int InkRight(const GlyphSet& glyphs, std::string_view cp1252) {
+  int pen_x = 0, right = 0;
+  for (const char c : cp1252) {
+    const GlyphMask& mask = glyphs.masks[static_cast<uint8_t>(c)];
+    if (mask.width > 0) right = std::max(right, pen_x + mask.left + mask.width);
+    pen_x += glyphs.advance[static_cast<uint8_t>(c)];
+  }
+  return right;
+}
+
 }  // namespace qlm

@@ -81,5 +81,9 @@ class GlyphCache {
 
 // The advance of the whole text in pixels.
 int TextWidth(const GlyphSet& glyphs, std::string_view cp1252);
+// How far right of the text's start its ink reaches, in pixels: the end of the last lit
+// column, which can lie short of the advance or, for a glyph that overhangs, past it. 0 for
+// a text that draws nothing.
+int InkRight(const GlyphSet& glyphs, std::string_view cp1252);
 
 }  // namespace qlm

@@ -14,6 +14,7 @@
 #include "base/archive_file.h"
 #include "base/error.h"
 #include "base/png_header.h"
+#include "base/quoted.h"
 #include "display/draw.h"
 #include "display/picture_table.h"
 
@@ -57,9 +58,10 @@ Surface DecodePng(std::span<const uint8_t> png) {
     cairo_surface_t* s;
     ~Release() { cairo_surface_destroy(s); }
   } release{image};
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
-    throw GameError(std::string("damaged PNG picture: ") +
-                    cairo_status_to_string(cairo_surface_status(image)));
+  // Cairo reports most damage as "out of memory"; the pictures are far too small for that.
+  if (cairo_surface_status(image) == CAIRO_STATUS_READ_ERROR)
+    throw GameError("damaged PNG picture: it ends too soon");
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) throw GameError("damaged PNG picture");
   const cairo_format_t format = cairo_image_surface_get_format(image);
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
     throw GameError("unsupported PNG pixel format");
@@ -84,7 +86,7 @@ Surface DecodePng(std::span<const uint8_t> png) {
   return picture;
 }
 
-std::string Quoted(std::string_view name) { return "image \"" + std::string(name) + "\""; }
+std::string ImageNamed(std::string_view name) { return "image " + Quoted(name); }
 
 bool Holds(const std::vector<ArchiveImage>& images, std::string_view name) {
   return std::any_of(images.begin(), images.end(),
@@ -97,7 +99,7 @@ void CheckHoldsEveryPicture(const std::vector<ArchiveImage>& images, std::string
   static_assert(std::size(kPictures) - kPicturesByPosition >= kPicturesByPosition);
   for (std::size_t i = kPicturesByPosition; i < std::size(kPictures); ++i)
     if (!Holds(images, kPictures[i].name))
-      throw GameError(std::string(file_name) + ": no " + Quoted(kPictures[i].name));
+      throw GameError(std::string(file_name) + ": no " + ImageNamed(kPictures[i].name));
 }
 
 // Decoding the pictures is most of a start, and each stands alone: they are decoded side by
@@ -130,7 +132,8 @@ void DecodeAll(const std::vector<ArchiveEntry>& entries, std::vector<ArchiveImag
     try {
       std::rethrow_exception(failures[i]);
     } catch (const GameError& error) {
-      throw GameError(std::string(file_name) + ": " + Quoted(images[i].name) + ": " + error.what());
+      throw GameError(std::string(file_name) + ": " + ImageNamed(images[i].name) + ": " +
+                      error.what());
     }
   }
 }
@@ -154,7 +157,7 @@ void ImageArchive::Load(std::span<const uint8_t> bytes, std::string_view file_na
 std::size_t ImageArchive::IndexOf(std::string_view name) const {
   for (std::size_t i = 0; i < images_.size(); ++i)
     if (images_[i].name == name) return i;
-  throw std::logic_error(file_name_ + ": no " + Quoted(name));
+  throw std::logic_error(file_name_ + ": no " + ImageNamed(name));
 }
 
 ArchiveImage& ImageArchive::Find(std::string_view name) { return images_[IndexOf(name)]; }

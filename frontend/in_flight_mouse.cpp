@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/hiscores.h"
 #include "core/mission.h"
-#include "frontend/buttons.h"
 #include "frontend/in_game_menu.h"
 #include "platform/platform.h"
 #include "scenery/ticker.h"
@@ -26,7 +26,8 @@ void FlipSwitch(World& world, uint8_t& on, SoundStream& stream, std::string_view
 
 ClickResult AnswerYes(World& world, Services& services) {
   if (world.ConfirmBox.Action == kReturnToMenu) {
-    EndMission(world, services, world.MissionMode == 2);  // only mission 2 counts a surrender
+    // Only mission 2 counts a surrender.
+    if (EndMission(world, services, world.MissionMode == 2)) SaveHiscores(world, services.platform);
   } else if (world.ConfirmBox.Action == kQuitGame) {
     if (world.SfxOn) services.sound.EngineStream().Stop();
     if (world.MusicOn) services.sound.MusicStream().Stop();
@@ -37,16 +38,21 @@ ClickResult AnswerYes(World& world, Services& services) {
 
 }  // namespace
 
-void InFlightMouseMove(World& world, Services& services, int x, int y) {
-  world.MouseMoveTicks = static_cast<int32_t>(services.platform.Ticks());
-  world.StripOpen = y < kIconSize;
-  world.HoverItem = world.StripOpen && x < 4 * kIconSize
-                        ? static_cast<uint8_t>(x / kIconSize + kSoundIcon)
-                        : 0;
+uint8_t IconAt(int x, int y) {
+  return y < kIconSize && x < 4 * kIconSize ? static_cast<uint8_t>(x / kIconSize + kSoundIcon) : 0;
 }
 
-ClickResult InFlightMouseDown(World& world, Services& services) {
-  TMessagerect& box = world.ConfirmBox;
+void PointInFlight(World& world, Services& services, TPoint mouse) {
+  world.MouseMoveTicks = static_cast<int32_t>(services.platform.Ticks());
+  world.StripOpen = mouse.y < kIconSize;
+}
+
+uint8_t StripIconAt(const World& world, std::span<const Button>, TPoint mouse) {
+  return world.StripOpen ? IconAt(mouse.x, mouse.y) : 0;
+}
+
+ClickResult ClickInFlight(World& world, Services& services, Display&) {
+  TConfirmBox& box = world.ConfirmBox;
   if (world.HoverItem > 0) {
     PlayClick(world, services);
     box.Visible = 0;
@@ -65,11 +71,11 @@ ClickResult InFlightMouseDown(World& world, Services& services) {
     default: break;
   }
   // The buttons answer while the box still grows, before they are drawn.
-  if (box.Visible && InsideWithEdges(world.ConfirmNoRect, world.MousePos)) {
+  if (box.Visible && InsideWithEdges(ConfirmNoRect, world.MousePos)) {
     box.Visible = 0;
     PlayClick(world, services);
   }
-  if (box.Visible && InsideWithEdges(world.ConfirmYesRect, world.MousePos)) {
+  if (box.Visible && InsideWithEdges(ConfirmYesRect, world.MousePos)) {
     PlayClick(world, services);
     box.Visible = 0;
     return AnswerYes(world, services);

@@ -2,15 +2,24 @@
 // yes and no buttons.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "core/services.h"
 #include "core/world.h"
-#include "frontend/mouse.h"
+#include "frontend/buttons.h"
 
 namespace qlm {
 
-// Keeps the cursor shown, opens or closes the strip and picks the icon under the mouse.
-void InFlightMouseMove(World& world, Services& services, int x, int y);
+class Display;
+
+// The icon of the strip at (x, y), 0 for none.
+uint8_t IconAt(int x, int y);
+// A mouse movement in flight keeps the cursor shown and opens or closes the strip.
+void PointInFlight(World& world, Services& services, TPoint mouse);
+// The icon under the mouse while the strip is open.
+uint8_t StripIconAt(const World& world, std::span<const Button> buttons, TPoint mouse);
 // The icon under the mouse, then the box's buttons at the mouse position.
-ClickResult InFlightMouseDown(World& world, Services& services);
+ClickResult ClickInFlight(World& world, Services& services, Display& display);
 
 }  // namespace qlm

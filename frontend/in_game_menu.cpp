@@ -13,8 +13,6 @@ constexpr uint8_t kFullyOpen = 16;
 constexpr int kStripStep = 4;
 constexpr int kYesColumn = 256;  // the yes button's picture
 constexpr int kOffMarkColumn = 320;
-constexpr TPoint kYesButtonAt{200, 256};
-constexpr TPoint kNoButtonAt{376, 256};
 
 // The highlighted picture of an icon lies one row below the normal one.
 int IconRow(bool lit) { return lit ? kIconSize : 0; }
@@ -27,7 +25,7 @@ bool InsideWithEdges(const TRect& rect, TPoint point) {
 }
 
 void OpenConfirmBox(World& world, ConfirmAction action) {
-  TMessagerect& box = world.ConfirmBox;
+  TConfirmBox& box = world.ConfirmBox;
   const bool surrender = action == kReturnToMenu;
   const int icon_left = ((surrender ? kSurrenderIcon : kTerminateIcon) - kSoundIcon) * kIconSize;
   box.Action = action;
@@ -39,23 +37,24 @@ void OpenConfirmBox(World& world, ConfirmAction action) {
 }
 
 void StepConfirmBox(World& world) {
-  TMessagerect& box = world.ConfirmBox;
+  TConfirmBox& box = world.ConfirmBox;
   if (!box.Visible) return;
+  const TRect& end = ConfirmBoxEndRect;
   if (box.Step >= kFullyOpen) {
-    box.CurRect = box.EndRect;
+    box.CurRect = end;
     return;
   }
-  // Each step covers an equal share of what is left, so the last one lands on EndRect.
+  // Each step covers an equal share of what is left, so the last one lands on the end.
   const int32_t steps_left = kFullyOpen - box.Step;
-  box.CurRect.Left += (box.EndRect.Left - box.CurRect.Left) / steps_left;
-  box.CurRect.Top += (box.EndRect.Top - box.CurRect.Top) / steps_left;
-  box.CurRect.Right += (box.EndRect.Right - box.CurRect.Right) / steps_left;
-  box.CurRect.Bottom += (box.EndRect.Bottom - box.CurRect.Bottom) / steps_left;
+  box.CurRect.Left += (end.Left - box.CurRect.Left) / steps_left;
+  box.CurRect.Top += (end.Top - box.CurRect.Top) / steps_left;
+  box.CurRect.Right += (end.Right - box.CurRect.Right) / steps_left;
+  box.CurRect.Bottom += (end.Bottom - box.CurRect.Bottom) / steps_left;
   ++box.Step;
 }
 
 void DrawConfirmBox(const World& world, Canvas& canvas) {
-  const TMessagerect& box = world.ConfirmBox;
+  const TConfirmBox& box = world.ConfirmBox;
   if (!box.Visible) return;
   canvas.SetPenWidth(box.Step >> 1);
   canvas.SetPenColour(InsideWithEdges(box.CurRect, world.MousePos) ? Rgb{255, 150, 0}
@@ -64,30 +63,34 @@ void DrawConfirmBox(const World& world, Canvas& canvas) {
   if (box.Step == kFullyOpen) {
     canvas.SetFontSize(24);
     canvas.SetFontColour({102, 102, 255});
-    canvas.TextOut(box.TextX, 160, box.Prompt.view());
+    // Inside the box's wide line.
+    canvas.TextOutWithin(box.TextX, 160, box.CurRect.Right - canvas.settings().pen_width,
+                         box.Prompt.view());
   }
 }
 
 void DrawConfirmButtons(const World& world, Display& display) {
-  const TMessagerect& box = world.ConfirmBox;
+  const TConfirmBox& box = world.ConfirmBox;
   if (!box.Visible || box.Step != kFullyOpen) return;
-  const bool on_yes = InsideWithEdges(world.ConfirmYesRect, world.MousePos);
-  const bool on_no = InsideWithEdges(world.ConfirmNoRect, world.MousePos);
-  BlitFast(display.BackBuffer, kYesButtonAt.x, kYesButtonAt.y, display.IconsSurface,
+  const bool on_yes = InsideWithEdges(ConfirmYesRect, world.MousePos);
+  const bool on_no = InsideWithEdges(ConfirmNoRect, world.MousePos);
+  BlitFast(display.BackBuffer, ConfirmYesRect.Left, ConfirmYesRect.Top, display.IconsSurface,
            XYWH(kYesColumn, IconRow(on_yes), kIconSize, kIconSize), Copy::kKeyed);
   // The no button is the terminate icon's picture.
-  BlitFast(display.BackBuffer, kNoButtonAt.x, kNoButtonAt.y, display.IconsSurface,
+  BlitFast(display.BackBuffer, ConfirmNoRect.Left, ConfirmNoRect.Top, display.IconsSurface,
            XYWH((kTerminateIcon - kSoundIcon) * kIconSize, IconRow(on_no), kIconSize, kIconSize),
            Copy::kKeyed);
 }
 
-void DrawIconStrip(World& world, Display& display) {
+void StepIconStrip(World& world) {
   // Held to 0..64 even from a height that is not a multiple of the step.
   if (world.StripOpen && world.StripHeight < kIconSize)
     world.StripHeight = static_cast<uint8_t>(std::min(world.StripHeight + kStripStep, kIconSize));
   if (!world.StripOpen && world.StripHeight > 0)
     world.StripHeight = static_cast<uint8_t>(std::max(world.StripHeight - kStripStep, 0));
+}
 
+void DrawIconStrip(const World& world, Display& display) {
   const int h = world.StripHeight;
   if (h == 0) return;
   Surface& back = display.BackBuffer;
@@ -102,5 +105,7 @@ void DrawIconStrip(World& world, Display& display) {
   if (!world.SfxOn) BlitFast(back, 0, 0, icons, off_mark, Copy::kKeyed);
   if (!world.MusicOn) BlitFast(back, kIconSize, 0, icons, off_mark, Copy::kKeyed);
 }
+
+void CloseIconStrip(World& world) { world.StripOpen = 0; }
 
 }  // namespace qlm

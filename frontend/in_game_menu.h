@@ -1,5 +1,5 @@
 // The in-game menu: the strip of four icons that slides down in flight, and the
-// confirmation box that grows out of an icon. Writes StripHeight and ConfirmBox.
+// confirmation box that grows out of an icon. Writes StripOpen, StripHeight and ConfirmBox.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,6 @@ namespace qlm {
 class Canvas;
 class Display;
 
-// The icons' HoverItem numbers, left to right.
-inline constexpr uint8_t kSoundIcon = 11;
-inline constexpr uint8_t kMusicIcon = 12;
-inline constexpr uint8_t kSurrenderIcon = 13;
-inline constexpr uint8_t kTerminateIcon = 14;
 inline constexpr int kIconSize = 64;  // the strip's full height, and each icon's width
 
 // What the box's yes button does.
@@ -33,7 +28,10 @@ void StepConfirmBox(World& world);
 void DrawConfirmBox(const World& world, Canvas& canvas);
 // Step 29, after the canvas is released: the yes and no buttons of a fully open box.
 void DrawConfirmButtons(const World& world, Display& display);
-// Common tail of every in-flight frame: the strip slides and is drawn.
-void DrawIconStrip(World& world, Display& display);
+// Common tail of every in-flight frame: the strip slides, then it is drawn.
+void StepIconStrip(World& world);
+void DrawIconStrip(const World& world, Display& display);
+// A new mission starts with the strip closed.
+void CloseIconStrip(World& world);
 
 }  // namespace qlm

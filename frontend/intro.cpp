@@ -4,11 +4,11 @@
 #include <array>
 #include <span>
 
-#include "core/random.h"
 #include "display/canvas.h"
 #include "display/display.h"
 #include "display/draw.h"
 #include "display/image_archive.h"
+#include "frontend/credits.h"
 #include "scenery/starfield.h"
 #include "sound/sound.h"
 
@@ -36,6 +36,10 @@ constexpr std::array<EmblemPoint, kEmblemSize> kEmblemA = {{
     {{220, 240}, {131, 367}},
     {{60, 400}, {117, 381}},
 }};
+
+// The step of the shrinking in this frame; wide enough for a frame count that has run past
+// its largest value to a negative one.
+int64_t MorphStep(int32_t frame) { return int64_t{frame} - kMorphStart; }
 
 // Where emblem 0 (A) or 1 (B) keeps point i and its target in EmblemPoints.
 constexpr int PointIndex(int emblem, int i) { return emblem * kEmblemStride + i; }
@@ -82,34 +86,18 @@ void DrawGreyFrame(int32_t frame, Canvas& canvas) {
 
 // The intro's drawing on MenuSurface: the grey frame, and until the emblems have shrunk the
 // emblems on a cleared canvas (which takes the frame with it: it shows from frame 110 on).
-void DrawIntroCanvas(World& world, Surface& menu) {
+void DrawIntroCanvas(const World& world, Surface& menu) {
   const int32_t frame = world.FrameCount;
   if (frame > 100) {
     Canvas& canvas = SurfaceCanvas(menu);
     DrawGreyFrame(frame, canvas);
     ReleaseCanvas(canvas);
   }
-  // Wide enough for a frame count that has run past its largest value to a negative one.
-  const int64_t step = int64_t{frame} - kMorphStart;
-  if (step < kMorphFrames) {
+  if (MorphStep(frame) < kMorphFrames) {
     FillSurface(menu, 0);
-    if (step >= 0) MorphEmblems(world, static_cast<int>(step));
     Canvas& canvas = SurfaceCanvas(menu);
     DrawEmblems(world, canvas);
     ReleaseCanvas(canvas);
-  }
-}
-
-// The switch to the title screen.
-void EndIntro(World& world, Services& services) {
-  world.GameState = kTitle;
-  services.display.MakeMenuAtlas(services.pictures);
-  if (world.MusicOn) services.sound.MusicStream().Start();
-  for (TCreditSprite& sprite : world.CreditSprites) {
-    sprite.Pos.y = Random(world, 416);
-    sprite.Pos.x = Random(world, 576);
-    sprite.Vel.y = Random(world, 9) - 4;
-    sprite.Vel.x = Random(world, 9) - 4;
   }
 }
 
@@ -125,28 +113,41 @@ void SetEmblemPoints(World& world) {
   }
 }
 
-void DrawIntro(World& world, Services& services) {
-  Display& display = services.display;
+void PlayIntroSound(const World& world, Services& services) {
+  // The intro's own sound, heard whatever the effects switch says.
+  if (world.FrameCount == 2) services.sound.PlayWave("intro");
+}
+
+void StepIntro(World& world, Services& services) {
+  const int32_t frame = world.FrameCount;
+  if (frame > kLastIntroFrame) return SetScreen(world, services, kTitle);
+  world.DriftPoint.x -= 4;
+  world.DriftPoint.y -= 1;
+  const int64_t step = MorphStep(frame);
+  if (step >= 0 && step < kMorphFrames) MorphEmblems(world, static_cast<int>(step));
+}
+
+void DrawIntro(const World& world, Display& display, const ImageArchive& pictures) {
   const int32_t frame = world.FrameCount;
   FillSurface(display.BackBuffer, 0);
-  // The intro's own sound, heard whatever the effects switch says.
-  if (frame == 2) services.sound.PlayWave("intro");
   if (frame <= kLastIntroFrame) {
-    world.DriftPoint.x -= 4;
-    world.DriftPoint.y -= 1;
     DrawStarfield(world, display, world.DriftPoint);
     DrawIntroCanvas(world, display.MenuSurface);
-  } else {
-    EndIntro(world, services);
   }
-  if (frame > 110) LoadImageInto(display.BackBuffer, 175, 280, services.pictures.Find("surround"));
+  if (frame > 110) LoadImageInto(display.BackBuffer, 175, 280, pictures.Find("surround"));
   // The frame that ends the intro shows "surround" alone: the atlas is no intro picture.
   if (frame <= kLastIntroFrame) {
     const Surface& menu = display.MenuSurface;
     BlitFast(display.BackBuffer, 0, 0, menu, {0, 0, menu.width(), menu.height()}, Copy::kKeyed);
   }
   if (frame > 130 && frame < 160 && frame % 2 == 0)
-    LoadImageInto(display.BackBuffer, 0, 0, services.pictures.Find("introblitz"));
+    LoadImageInto(display.BackBuffer, 0, 0, pictures.Find("introblitz"));
+}
+
+void LeaveIntro(World& world, Services& services, Display& display, const ImageArchive& pictures) {
+  display.MakeMenuAtlas(pictures);
+  if (world.MusicOn) services.sound.MusicStream().Start();
+  PlaceCreditSprites(world);
 }
 
 }  // namespace qlm

@@ -6,10 +6,11 @@
 
 namespace qlm {
 
-// Title item 1: the last mission's state cleared, a new arena, then the mission choice.
-void PrepareNewMission(World& world, Services& services);
-// The ship choice's start item: the chosen ship's shield and fire interval, the clock, the
-// engine hum, and flight.
+// Title item 1: every subsystem's state of the last mission put back, the ship placed anew,
+// and a new arena.
+void StartMission(World& world, Services& services);
+// The ship choice's start item: the chosen ship's shield and fire interval, the clock, and
+// flight.
 void LaunchMission(World& world, Services& services);
 
 }  // namespace qlm

@@ -1,6 +1,8 @@
 #include "frontend/name_entry.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "base/cp1252.h"
@@ -23,18 +25,41 @@ constexpr int kBlinkFrames = 16;  // about half a second on, half off
 // The caret is never past the end, whatever was stored.
 int CaretOf(const TNameBox& box) { return std::min<int>(box.Caret, box.Text.view().size()); }
 
-// After every change: where the caret and the end of the text lie, in pixels, measured in
-// the font the box is drawn in.
-void Measure(TNameBox& box, Display& display) {
+// Runs `measure` with the canvas set to the font the box's text is drawn in, at the size
+// that fits it into the box; the canvas's settings are left as they were.
+template <class Measure>
+void InBoxFont(Display& display, std::string_view text, Measure measure) {
   Canvas& canvas = SurfaceCanvas(display.BackBuffer);
   const CanvasSettings saved = canvas.settings();
   canvas.SetFontSize(kFontPoints);
   canvas.SetFontBold(true);
-  const std::string_view text = box.Text.view();
-  box.CaretX = static_cast<int16_t>(canvas.TextWidth(text.substr(0, CaretOf(box))));
-  box.TextWidth = static_cast<int16_t>(canvas.TextWidth(text));
+  canvas.SetFontSize(canvas.FittingSize(kBox.Right - kBox.Left, text));
+  measure(canvas);
   canvas.settings() = saved;
   ReleaseCanvas(canvas);
+}
+
+// After every change: where the caret and the end of the text lie, in pixels.
+void Measure(TNameBox& box, Display& display) {
+  const std::string_view text = box.Text.view();
+  InBoxFont(display, text, [&](Canvas& canvas) {
+    box.CaretX = static_cast<int16_t>(canvas.TextWidth(text.substr(0, CaretOf(box))));
+    box.TextWidth = static_cast<int16_t>(canvas.TextWidth(text));
+  });
+}
+
+// The place between two characters nearest to the screen column x.
+int CaretNearest(const TNameBox& box, Display& display, int x) {
+  const std::string_view text = box.Text.view();
+  int nearest = 0;
+  InBoxFont(display, text, [&](Canvas& canvas) {
+    int distance = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+      const int from_x = std::abs(kBox.Left + canvas.TextWidth(text.substr(0, i)) - x);
+      if (from_x < distance) distance = from_x, nearest = static_cast<int>(i);
+    }
+  });
+  return nearest;
 }
 
 void SetText(TNameBox& box, std::string_view text, int caret) {
@@ -68,12 +93,18 @@ bool Typeable(uint8_t byte) { return byte >= 0x20 && byte != 0x7F; }
 
 }  // namespace
 
-void OpenNameBox(World& world, Services& services) {
+void OpenNameBox(World& world, Services& services, Display& display) {
   TNameBox& box = world.NameBox;
+  if (box.Visible) {
+    // A click on the open box keeps what was typed: it only moves the caret to the mouse.
+    MoveCaret(box, CaretNearest(box, display, world.MousePos.x));
+    Measure(box, display);
+    return;
+  }
   box.Visible = 1;
   SetText(box, world.PlayerName.view(), world.PlayerName.view().size());
   box.Selected = 1;
-  Measure(box, services.display);
+  Measure(box, display);
   services.platform.StartTextInput();
   services.platform.ConfineCursor(kBox.Left, kBox.Top, kBox.Right, kBox.Bottom);
 }
@@ -94,7 +125,7 @@ void DrawNameBox(const World& world, Display& display) {
   canvas.SetFontSize(kFontPoints);
   canvas.SetFontBold(true);
   canvas.SetFontColour(box.Selected ? kSelectedTextColour : kTextColour);
-  canvas.TextOut(kBox.Left, kBox.Top, box.Text.view());
+  canvas.TextOutWithin(kBox.Left, kBox.Top, kBox.Right, box.Text.view());
   canvas.settings() = saved;
   ReleaseCanvas(canvas);
 
@@ -104,7 +135,7 @@ void DrawNameBox(const World& world, Display& display) {
   }
 }
 
-void NameBoxKey(World& world, Services& services, int virtual_key) {
+void NameBoxKey(World& world, Services& services, Display& display, int virtual_key) {
   TNameBox& box = world.NameBox;
   if (!box.Visible) return;
   services.platform.ReleaseCursor();  // any key at all frees the mouse
@@ -124,10 +155,10 @@ void NameBoxKey(World& world, Services& services, int virtual_key) {
     case vk::kEnd: MoveCaret(box, end); break;
     default: return;
   }
-  Measure(box, services.display);
+  Measure(box, display);
 }
 
-void NameBoxText(World& world, Services& services, std::string_view utf8) {
+void NameBoxText(World& world, Display& display, std::string_view utf8) {
   TNameBox& box = world.NameBox;
   if (!box.Visible) return;
   std::string text(box.Text.view());
@@ -147,7 +178,7 @@ void NameBoxText(World& world, Services& services, std::string_view utf8) {
   }
   if (!changed) return;
   SetText(box, text, caret);
-  Measure(box, services.display);
+  Measure(box, display);
 }
 
 }  // namespace qlm

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <string>
 
+#include "base/arith.h"
 #include "base/cp1252.h"
 
 namespace qlm {
@@ -32,10 +33,6 @@ class TextBuilder {
   std::array<char, ResultText::capacity()> buffer_{};
   std::size_t len_ = 0;
 };
-
-uint64_t Magnitude(int64_t value) {
-  return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-}
 
 // The rate in thousandths, rounded as KillRateText says, from the exact fraction
 // kills x 60000000 / elapsed so that a half is a half.

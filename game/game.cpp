@@ -5,15 +5,9 @@
 #include "base/error.h"
 #include "core/hiscores.h"
 #include "core/keyboard.h"
-#include "core/ships.h"
 #include "frontend/cursor.h"
 #include "frontend/in_game_menu.h"
-#include "frontend/intro.h"
-#include "frontend/menu_screens.h"
-#include "frontend/mouse.h"
 #include "frontend/name_entry.h"
-#include "frontend/results.h"
-#include "game/in_flight_frame.h"
 #include "game/settings.h"
 #include "game/startup.h"
 #include "scenery/starfield.h"
@@ -23,13 +17,27 @@ namespace {
 
 constexpr const char* kImageArchiveFile = "pic.dxg";
 
+// Run after every screen's own steps: the star row, the name box, the icon strip in flight,
+// the cursor.
+void CommonTail(Frame& frame) {
+  frame.Update(UpdateStarRow);
+  frame.Draw(DrawNameBox);
+  if (frame.world().GameState == kInFlight) {
+    frame.Update(StepIconStrip);
+    frame.Draw(DrawIconStrip);
+  }
+  frame.Update(StepCursor);
+  frame.Draw(DrawCursor);
+}
+
 }  // namespace
 
 Game::Game(Platform& platform)
     : platform_(platform),
       display_(platform),
       sound_(platform),
-      services_{display_, sound_, platform, pictures_} {}
+      screens_(display_, pictures_),
+      services_{sound_, platform, screens_} {}
 
 Game::~Game() { Finalize(); }
 
@@ -37,9 +45,7 @@ void Game::Create() {
   world_.FrameBusy = 0;
 
   const FileRead pictures = platform_.ReadFile(kImageArchiveFile);
-  if (pictures.status == FileRead::Status::kMissing)
-    throw GameError(std::string(kImageArchiveFile) + ": file not found");
-  if (pictures.status == FileRead::Status::kUnreadable) throw GameError(pictures.error);
+  if (pictures.status != FileRead::Status::kOk) throw GameError(pictures.error);
   pictures_.Load(pictures.bytes, kImageArchiveFile);
 
   sound_.LoadArchive();
@@ -53,11 +59,9 @@ void Game::Create() {
 
   LoadHiscores(world_, platform_);
 
-  ReadSettings(world_, platform_);
-  settings_read_ = true;
+  settings_.Read(world_, platform_);
 
   StartupInit(world_, services_);
-  FillShips(world_);
 }
 
 void Game::Show() {
@@ -67,7 +71,8 @@ void Game::Show() {
 }
 
 template <class Step>
-void Game::Guarded(const char* what, Step step) {
+void Game::Handle(const char* what, Step step) {
+  const Screen screen = world_.GameState;
   try {
     step();
   } catch (const GameError& error) {
@@ -76,6 +81,8 @@ void Game::Guarded(const char* what, Step step) {
     std::cerr << "quillomar: " << what << " failed in frame " << world_.FrameCount << ": "
               << error.what() << "\n";
   }
+  if (world_.GameState != screen) TakeHoverItemAnew(world_);
+  settings_.SaveChanges(world_, platform_);
 }
 
 void Game::Tick() {
@@ -83,81 +90,44 @@ void Game::Tick() {
   world_.FrameBusy = 1;
   // FrameCount runs for the whole program; step it as unsigned so it can never overflow.
   world_.FrameCount = static_cast<int32_t>(static_cast<uint32_t>(world_.FrameCount) + 1u);
-  Guarded("a frame", [&] {
-    DrawScreen();
-    CommonTail();
+  Handle("a frame", [&] {
+    Frame frame = NewFrame();
+    if (const auto steps = EntryOf(world_.GameState).frame) steps(frame);
+    CommonTail(frame);
+    display_.Present();
   });
   world_.FrameBusy = 0;
 }
 
-void Game::DrawScreen() {
-  switch (world_.GameState) {
-    case kIntro:
-      DrawIntro(world_, services_);
-      break;
-    case kTitle:
-      DrawTitleScreen(world_, services_);
-      break;
-    case kMissionChoice:
-      DrawMissionChoice(world_, services_);
-      break;
-    case kShipChoice:
-      DrawShipChoice(world_, services_);
-      break;
-    case kInFlight:
-      InFlightFrame(world_, services_);
-      break;
-    case kResults:
-      DrawResults(world_, services_);
-      break;
-    case kRanking:
-      DrawRanking(world_, services_);
-      break;
-    case kCredits:
-      DrawCredits(world_, services_);
-      break;
-    default:
-      break;  // no screen of this number: the frame draws nothing of its own
-  }
-}
-
-void Game::CommonTail() {
-  UpdateStarRow(world_);
-  DrawNameBox(world_, display_);
-  if (world_.GameState == kInFlight) DrawIconStrip(world_, display_);
-  DrawCursor(world_, services_);
-  display_.Present();
-}
-
 void Game::KeyDown(int virtual_key) {
-  Guarded("a key", [&] {
+  Handle("a key", [&] {
     FormKeyDown(world_, virtual_key);
-    NameBoxKey(world_, services_, virtual_key);  // the form sees every key first
+    NameBoxKey(world_, services_, display_, virtual_key);  // the form sees every key first
   });
 }
 
 void Game::KeyUp(int virtual_key) {
-  Guarded("a key", [&] { FormKeyUp(world_, virtual_key); });
+  Handle("a key", [&] { FormKeyUp(world_, virtual_key); });
 }
 
 void Game::TextInput(std::string_view utf8) {
-  Guarded("typing", [&] { NameBoxText(world_, services_, utf8); });
+  Handle("typing", [&] { NameBoxText(world_, display_, utf8); });
 }
 
 void Game::MouseMove(int x, int y) {
-  Guarded("a mouse movement", [&] { HandleMouseMove(world_, services_, x, y); });
+  Handle("a mouse movement", [&] { PointAt(world_, services_, {x, y}); });
 }
 
 void Game::MouseDown() {
   bool close = false;
-  Guarded("a click", [&] { close = HandleMouseDown(world_, services_) == ClickResult::kCloseGame; });
+  Handle("a click", [&] { close = Click(world_, services_, display_) == ClickResult::kCloseGame; });
   if (close) Close();
 }
 
 void Game::Close() {
   if (closed_) return;
   closed_ = true;
-  if (settings_read_) WriteSettings(world_, platform_);
+  settings_.Save(world_, platform_);
   platform_.Quit();
 }
 

@@ -6,6 +6,9 @@
 #include "core/world.h"
 #include "display/display.h"
 #include "display/image_archive.h"
+#include "game/frame.h"
+#include "game/screens.h"
+#include "game/settings.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
 
@@ -44,23 +47,30 @@ class Game : public InputSink {
   Display& display() { return display_; }
   Sound& sound() { return sound_; }
   Services& services() { return services_; }
+  const ImageArchive& pictures() const { return pictures_; }
+  // A frame's steps over this game's world and display, for the tests that run some.
+  Frame NewFrame() { return Frame(world_, sketch_, services_, &display_, pictures_, watcher_); }
+  // From now on every draw is shown to the watcher first; null for none.
+  void WatchDraws(DrawWatcher* watcher) { watcher_ = watcher; }
 
  private:
-  // Runs one frame or handler; a GameError is reported and counted.
+  // Runs one frame or handler; a GameError is reported and counted. Then a new screen takes
+  // the button under the mouse, and changed settings are saved.
   template <class Step>
-  void Guarded(const char* what, Step step);
-  void DrawScreen();
-  void CommonTail();
+  void Handle(const char* what, Step step);
   void Finalize();
 
   Platform& platform_;
   World world_;
+  Sketch sketch_;
   ImageArchive pictures_;
   Display display_;
   Sound sound_;
+  ScreenTable screens_;
   Services services_;
+  DrawWatcher* watcher_ = nullptr;
+  SettingsFile settings_;
   int failed_frames_ = 0;
-  bool settings_read_ = false;  // never overwrite the player's settings with defaults
   bool shown_ = false;
   bool closed_ = false;
 };

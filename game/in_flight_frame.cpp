@@ -3,21 +3,32 @@
 #include "combat/aliens.h"
 #include "combat/hits.h"
 #include "combat/shots.h"
+#include "combat/sprites.h"
 #include "combat/teleporters.h"
 #include "core/flight.h"
 #include "core/mission.h"
+#include "core/random.h"
 #include "display/canvas.h"
-#include "display/display.h"
 #include "display/draw.h"
 #include "frontend/in_game_menu.h"
 #include "platform/platform.h"
 #include "scenery/cockpit.h"
+#include "scenery/engine_hum.h"
 #include "scenery/pickups.h"
 #include "scenery/starfield.h"
 #include "scenery/ticker.h"
+#include "sound/sound.h"
 
 namespace qlm {
 namespace {
+
+// Step 1.
+void ReadClock(World& world, Services& services) {
+  world.NowTicks = static_cast<int32_t>(services.platform.Ticks());
+}
+
+// Step 12.
+void ClearBackBuffer(const World&, Display& display) { FillSurface(display.BackBuffer, 0); }
 
 // Step 28: every line, ring and text of the frame in one pass over the back buffer.
 void CanvasPass(const World& world, Display& display) {
@@ -34,36 +45,53 @@ void CanvasPass(const World& world, Display& display) {
 
 }  // namespace
 
-void InFlightFrame(World& world, Services& services) {
-  Display& display = services.display;
-
-  world.NowTicks = static_cast<int32_t>(services.platform.Ticks());  // 1
-  CheckMissionEnd(world, services);                                  // 2
-  FlightStep(world, services);                                       // 3 to 10
-  MoveShots(world);                                                  // 11
+void InFlightFrame(Frame& frame) {
+  frame.Update(ReadClock);        //  1
+  frame.Update(CheckMissionEnd);  //  2
+  frame.Update(DriveEngine);      //  3
+  frame.Update(Fly);              //  4 to 9
+  frame.Update(FireSalvo);        // 10
+  frame.Update(MoveShots);        // 11
 
   // The scene, from back to front.
-  FillSurface(display.BackBuffer, 0);                     // 12
-  DrawStarfield(world, display, world.ShipPoint);         // 13
-  UpdatePickups(world, display, world.ShipPoint);         // 14
-  DrawShotTrails(world, display);                         // 15
-  UpdateBeamers(world, display);                          // 16
-  if (world.FrameCount % 1000 == 0) SpawnPickup(world);  // 17
-  UpdateSmokeTrail(world, display);                       // 18
-  UpdateAliens(world, services);                          // 19
-  DrawShotHeads(world, display);                          // 20
-  DrawShip(world, display);                               // 21
-  UpdateTeleport(world, services);                        // 22
-  UpdateCollisionSparks(world, display);                  // 23
-  HitAliens(world, services);                             // 24
+  frame.Draw(ClearBackBuffer);        // 12
+  frame.Draw(DrawStarfieldAtShip);    // 13
+  frame.Draw(DrawPickups);            // 14
+  frame.Update(CollectPickups);
+  frame.Draw(DrawShotTrails);         // 15
+  frame.Update(UpdateBeamers);        // 16
+  frame.Draw(DrawBeamers);
+  frame.Update(SpawnDuePickup);       // 17
+  frame.Update(StepSmokeTrail);       // 18
+  frame.Draw(DrawSmokeTrail);
+  frame.Update(UpdateAliens);         // 19
+  frame.Draw(DrawAliens);
+  frame.Update(AgeExplosions);
+  frame.Draw(DrawShotHeads);          // 20
+  frame.Draw(DrawShip);               // 21
+  frame.Draw(DrawTeleportFlash);      // 22
+  frame.Update(UpdateTeleport);
+  frame.Draw(DrawCollisionSparks);    // 23
+  frame.Update(FadeCollisionFlash);
+  frame.Update(HitAliens);            // 24
 
   // The cockpit and the overlays.
-  DrawCockpit(world, display);         // 25
-  StepConfirmBox(world);               // 26
-  ScrollMessages(world);               // 27
-  UpdateTickerLines(world);
-  CanvasPass(world, display);          // 28
-  DrawConfirmButtons(world, display);  // 29
+  frame.Draw(DrawCockpit);            // 25
+  frame.Update(StepConfirmBox);       // 26
+  frame.Update(ScrollMessages);       // 27
+  frame.Update(UpdateTickerLines);
+  frame.Draw(CanvasPass);             // 28
+  frame.Draw(DrawConfirmButtons);     // 29
+}
+
+void EnterFlight(World& world, Services& services, Display&, const ImageArchive&) {
+  if (world.SfxOn) services.sound.EngineStream().Start();
+}
+
+void LeaveFlight(World& world, Services& services, Display&, const ImageArchive&) {
+  if (!world.SfxOn) return;
+  services.sound.PlayWave(kFirstExplosionWave + Random(world, kExplosionWaves));
+  services.sound.EngineStream().Stop();
 }
 
 }  // namespace qlm

@@ -34,22 +34,24 @@ bool DecodeSettings(std::span<const uint8_t> bytes, World& world) {
   return bytes.size() >= kConfigSize;
 }
 
-void ReadSettings(World& world, Platform& platform) {
+bool ReadSettings(World& world, Platform& platform) {
   const FileRead file = platform.ReadFile(kConfigFile);
   switch (file.status) {
     case FileRead::Status::kMissing:
       DecodeSettings({}, world);
-      return;
+      return true;
     case FileRead::Status::kUnreadable:
       DecodeSettings({}, world);
-      std::cerr << "quillomar: " << file.error << "; using the default settings\n";
-      return;
+      std::cerr << "quillomar: " << file.error
+                << "; using the default settings, and leaving the file as it is\n";
+      return false;
     case FileRead::Status::kOk:
       if (!DecodeSettings(file.bytes, world))
         std::cerr << "quillomar: " << kConfigFile << " is only " << file.bytes.size()
                   << " bytes long; the missing settings take their defaults\n";
-      return;
+      return true;
   }
+  return false;
 }
 
 bool WriteSettings(const World& world, Platform& platform) {
@@ -58,6 +60,22 @@ bool WriteSettings(const World& world, Platform& platform) {
   if (platform.WriteFile(kConfigFile, record, error)) return true;
   std::cerr << "quillomar: the settings were not saved: " << error << "\n";
   return false;
+}
+
+void SettingsFile::Read(World& world, Platform& platform) {
+  writable_ = ReadSettings(world, platform);
+  saved_ = EncodeSettings(world);
+}
+
+void SettingsFile::SaveChanges(const World& world, Platform& platform) {
+  if (EncodeSettings(world) != saved_) Save(world, platform);
+}
+
+void SettingsFile::Save(const World& world, Platform& platform) {
+  if (!writable_) return;
+  // Kept even when the write fails, so a full disk is reported once per change, not per frame.
+  saved_ = EncodeSettings(world);
+  WriteSettings(world, platform);
 }
 
 }  // namespace qlm

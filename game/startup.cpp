@@ -1,7 +1,6 @@
 #include "game/startup.h"
 
 #include "combat/teleporters.h"
-#include "core/flight.h"
 #include "core/random.h"
 #include "frontend/intro.h"
 #include "scenery/starfield.h"
@@ -12,26 +11,17 @@ namespace qlm {
 void StartupInit(World& world, Services& services) {
   Randomize(world, services.platform);
   world.MissionMode = 1;
-  world.GameState = kIntro;
+  SetScreen(world, services, kIntro);
   world.Pickups.clear();
-  // Both switches follow the streams that came up; where a stream was not tried (no sound
-  // device, or no "sfx.dat"), the switch keeps what "config.ini" held.
-  const StreamsUp up = services.sound.SetUpStreams();
-  if (up.engine) world.SfxOn = *up.engine;
-  if (up.music) world.MusicOn = *up.music;
+  // The switches stay as "config.ini" holds them, the player's choice: a stream that does not
+  // come up is silent for this run, and what is saved is still that choice.
+  services.sound.SetUpStreams();
   PlaceBeamers(world);
   SetEmblemPoints(world);
-  world.ConfirmBox.CurRect = {0, 0, 0, 0};
-  world.ConfirmBox.EndRect = {160, 120, 480, 360};
-  world.ConfirmBox.Visible = 0;
-  world.ConfirmBox.Step = 0;
-  world.ConfirmYesRect = {200, 256, 264, 320};
-  world.ConfirmNoRect = {376, 256, 440, 320};
+  world.ConfirmBox = {};  // closed, to grow from nothing
   world.FrameCount = 0;
   StartDrift(world);
   // The form is always at (0, 0): the window is the whole screen.
-  BuildDirTable(world);
-  BuildGunPorts(world);
   GenerateStars(world);
 }
 

@@ -42,7 +42,7 @@ struct FileRead {
   enum class Status { kOk, kMissing, kUnreadable };
   Status status = Status::kMissing;
   std::vector<uint8_t> bytes;
-  std::string error;  // why it could not be read, for kUnreadable
+  std::string error;  // unless kOk: one line, the file and why it could not be read
 };
 
 class Platform {
@@ -81,7 +81,6 @@ class Platform {
   // Files by bare name: the archives and wave files come from the data folder, the
   // settings and high scores from the working folder. Writes replace the file atomically.
   virtual FileRead ReadFile(std::string_view name) = 0;
-  virtual bool FileExists(std::string_view name) = 0;
   virtual bool WriteFile(std::string_view name, std::span<const uint8_t> bytes,
                          std::string& error) = 0;
 };

@@ -60,12 +60,12 @@ void PickupBlips(const World& world, Display& display) {
 }
 
 void Tooltip(const World& world, Canvas& canvas) {
+  // By icon, from kSoundIcon to kTerminateIcon.
   static constexpr std::string_view kTips[] = {"sound on/off", "music on/off", "surrender",
                                                "terminate (no scoring)"};
-  const int icon = world.HoverItem - 11;
-  if (icon < 0 || icon >= static_cast<int>(std::size(kTips))) return;
+  if (world.HoverItem < kSoundIcon || world.HoverItem > kTerminateIcon) return;
   canvas.SetFontSize(14);  // in the ticker's colour, bold
-  canvas.TextOut(4, 68, kTips[icon]);
+  canvas.TextOut(4, 68, kTips[world.HoverItem - kSoundIcon]);
 }
 
 void ShieldPercentage(const World& world, Canvas& canvas) {

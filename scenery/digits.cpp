@@ -1,5 +1,6 @@
 #include "scenery/digits.h"
 
+#include "base/arith.h"
 #include "display/draw.h"
 #include "display/surface.h"
 
@@ -27,9 +28,8 @@ void WriteDigits(Surface& digi, int64_t value, int first_x, int last_x, DigitSiz
   const int w = Width(size);
   const int positions = (last_x - first_x) / w + 1;
   if (positions <= 0) return;
-  // The magnitude, in 64 bits so that the smallest int32 (or any int64 but the smallest)
-  // has one; then held to what the positions can show.
-  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  // Held to what the positions can show.
+  uint64_t magnitude = Magnitude(value);
   uint64_t largest = 9;
   for (int i = 1; i < positions && largest < UINT64_MAX / 10; ++i) largest = largest * 10 + 9;
   if (magnitude > largest) magnitude = largest;
@@ -39,6 +39,16 @@ void WriteDigits(Surface& digi, int64_t value, int first_x, int last_x, DigitSiz
     magnitude /= 10;
     x -= w;
   } while (magnitude > 0);
+}
+
+void ComposeTime(Surface& digi, int64_t ms) {
+  PutZeros(digi, kWorkAreaLeft, 8, DigitSize::kSmall);
+  const TRect separator = XYWH(100, 32, 10, 16);
+  BlitFast(digi, 130, kWorkAreaTop, digi, separator, Copy::kOpaque);
+  BlitFast(digi, 160, kWorkAreaTop, digi, separator, Copy::kOpaque);
+  WriteDigits(digi, ms / 60000 % 60, kWorkAreaLeft, 120, DigitSize::kSmall);
+  WriteDigits(digi, ms / 1000 % 60, 140, 150, DigitSize::kSmall);
+  WriteDigits(digi, ms / 10 % 100, 170, 180, DigitSize::kSmall);
 }
 
 }  // namespace qlm

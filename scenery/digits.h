@@ -26,5 +26,8 @@ void PutZeros(Surface& digi, int first_x, int count, DigitSize size);
 // largest value that fits (99999999 in eight positions), so nothing lands outside the
 // work area.
 void WriteDigits(Surface& digi, int64_t value, int first_x, int last_x, DigitSize size);
+// A time in the eight small positions of the work area: minutes, seconds and hundredths of
+// two digits each, between two separator glyphs (of a time below 0, the magnitudes).
+void ComposeTime(Surface& digi, int64_t ms);
 
 }  // namespace qlm

@@ -26,7 +26,7 @@ struct PickupKind {
 
 constexpr PickupKind kKinds[] = {
     {&Display::GodmodeSurface, 8, 0, "you\xB4re invulnerable"},
-    {&Display::RocketSurface, 15, 0, "weapon upgrade collected"},
+    {&Display::UpgradeSurface, 15, 0, "weapon upgrade collected"},
     {&Display::FirstaidSurface, 9, 0, "first aid kit collected"},
     {&Display::FirstaidSurface, 9, 32, "turbo mode"},
 };
@@ -50,6 +50,9 @@ void ApplyEffect(World& world, uint8_t kind) {
       break;
   }
 }
+
+// A kind the game does not know is left alone: not drawn, not collected.
+bool Known(const TPickup& pickup) { return pickup.Kind < kKindCount; }
 
 void Draw(const World& world, Display& display, const TPickup& pickup, TPoint view) {
   const PickupKind& kind = kKinds[pickup.Kind];
@@ -76,17 +79,24 @@ void SpawnPickup(World& world) {
   world.Pickups.push_front(pickup);
 }
 
-void UpdatePickups(World& world, Display& display, TPoint view) {
+void SpawnDuePickup(World& world) {
+  if (world.FrameCount % 1000 == 0) SpawnPickup(world);
+}
+
+void DrawPickups(const World& world, Display& display) {
+  for (const TPickup& pickup : world.Pickups)
+    if (Known(pickup)) Draw(world, display, pickup, world.ShipPoint);
+}
+
+void CollectPickups(World& world) {
+  const TPoint view = world.ShipPoint;
   for (auto it = world.Pickups.begin(); it != world.Pickups.end();) {
     const auto next = std::next(it);  // the walk goes on as the list was linked
     const TPickup& pickup = *it;
-    if (pickup.Kind < kKindCount) {  // a kind the game does not know is left alone
-      Draw(world, display, pickup, view);
-      if (Touches(pickup, view)) {
-        ApplyEffect(world, pickup.Kind);
-        PostMessage(world, kKinds[pickup.Kind].message);
-        RemovePickup(world, pickup);
-      }
+    if (Known(pickup) && Touches(pickup, view)) {
+      ApplyEffect(world, pickup.Kind);
+      PostMessage(world, kKinds[pickup.Kind].message);
+      RemovePickup(world, pickup);
     }
     it = next;
   }

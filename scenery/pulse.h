@@ -14,4 +14,7 @@ inline int Pulse(int32_t frame_count, int period) {
   return std::abs(phase - period / 2);
 }
 
+// w of the pulsing colours: 10, 9, ..., 0, 1, ..., 9, once every 20 frames.
+inline int ColourPulse(int32_t frame_count) { return Pulse(frame_count, 20); }
+
 }  // namespace qlm

@@ -28,23 +28,13 @@ void Readout(Display& display, int64_t value, DigitSize size, int positions, int
            {shown_left, kWorkAreaTop, last + w, bottom}, Copy::kKeyed);
 }
 
-// Minutes, seconds and hundredths, two digits each with a separator between: counting down
-// from three minutes in mission 1, up in the others.
+// The mission's time: counting down from three minutes in mission 1, up in the others.
 void Time(const World& world, Display& display) {
-  Surface& digi = display.DigiSurface;
-  PutZeros(digi, kWorkAreaLeft, 2, DigitSize::kSmall);
-  BlitFast(digi, 130, kWorkAreaTop, digi, XYWH(100, 32, kSmall, 16), Copy::kOpaque);
-  BlitFast(digi, 140, kWorkAreaTop, digi, {kWorkAreaLeft, kWorkAreaTop, 140, kSmallBottom},
-           Copy::kOpaque);
-  BlitFast(digi, 170, kWorkAreaTop, digi, {kWorkAreaLeft, kWorkAreaTop, 130, kSmallBottom},
-           Copy::kOpaque);
   int64_t t = MissionElapsedMs(world);
   if (world.MissionMode == 1) t = std::max<int64_t>(kMission1Ms - t, 0);
-  WriteDigits(digi, (t / 60000) % 60, kWorkAreaLeft, 120, DigitSize::kSmall);
-  WriteDigits(digi, (t / 1000) % 60, 140, 150, DigitSize::kSmall);
-  WriteDigits(digi, (t / 10) % 100, 170, 180, DigitSize::kSmall);
-  BlitFast(display.BackBuffer, 112, 440, digi, {kWorkAreaLeft, kWorkAreaTop, 190, kSmallBottom},
-           Copy::kKeyed);
+  ComposeTime(display.DigiSurface, t);
+  BlitFast(display.BackBuffer, 112, 440, display.DigiSurface,
+           {kWorkAreaLeft, kWorkAreaTop, 190, kSmallBottom}, Copy::kKeyed);
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ namespace qlm {
 namespace {
 
 constexpr int kStarCell = 8;
+// Layer n's stars spread over (span - offset) / n units on each axis, which covers what the
+// view sees from anywhere in the arena, with a margin.
+constexpr TPoint kStarSpan{22000, 21600};
+constexpr TPoint kStarOffset{1000, 800};
 
 int16_t DriftComponent(World& world) {
   const auto step = static_cast<int16_t>(Random(world, 11) - 5);
@@ -19,9 +23,9 @@ int16_t DriftComponent(World& world) {
 void GenerateStars(World& world) {
   for (int n = 1; n <= kStarLayers; ++n) {
     for (TPoint& star : world.StarLayers[n - 1]) {
-      const int32_t r1 = Random(world, 21600);
-      const int32_t r2 = Random(world, 22000);
-      star = {(r2 - 1000) / n, (r1 - 800) / n};
+      const int32_t r1 = Random(world, kStarSpan.y);
+      const int32_t r2 = Random(world, kStarSpan.x);
+      star = {(r2 - kStarOffset.x) / n, (r1 - kStarOffset.y) / n};
     }
   }
 }
@@ -48,6 +52,10 @@ void DrawStarfield(const World& world, Display& display, TPoint view) {
   }
 }
 
+void DrawStarfieldAtShip(const World& world, Display& display) {
+  DrawStarfield(world, display, world.ShipPoint);
+}
+
 void AdvanceDrift(World& world) {
   TPoint& point = world.DriftPoint;
   Point16& step = world.DriftStep;
@@ -59,8 +67,7 @@ void AdvanceDrift(World& world) {
   point.y += step.y;
 }
 
-void DrawDriftingBackground(World& world, Display& display) {
-  AdvanceDrift(world);
+void DrawDriftingBackground(const World& world, Display& display) {
   FillSurface(display.BackBuffer, 0);
   DrawStarfield(world, display, world.DriftPoint);
 }
@@ -73,5 +80,7 @@ void UpdateStarRow(World& world) {
     world.StarRow = 0;
   }
 }
+
+void ResetInvulnerability(World& world) { world.InvulnerableFrames = 0; }
 
 }  // namespace qlm

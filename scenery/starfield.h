@@ -17,13 +17,18 @@ void StartDrift(World& world);
 
 // All six layers into the back buffer, farthest first, as seen from `view` (arena units).
 void DrawStarfield(const World& world, Display& display, TPoint view);
+// Step 13 of the in-flight frame: the stars as seen from the ship.
+void DrawStarfieldAtShip(const World& world, Display& display);
 // One frame of the menu background's drift: straight lines, bouncing off the arena's edges.
 void AdvanceDrift(World& world);
-// The background of every menu screen: the drift, a black back buffer, the stars.
-void DrawDriftingBackground(World& world, Display& display);
+// The background of every menu screen, after AdvanceDrift: a black back buffer, the stars
+// as seen from the drift's point.
+void DrawDriftingBackground(const World& world, Display& display);
 
 // Common tail of every frame: the star row of the next frame, and invulnerability counted
 // down.
 void UpdateStarRow(World& world);
+// A new mission: no invulnerability left.
+void ResetInvulnerability(World& world);
 
 }  // namespace qlm

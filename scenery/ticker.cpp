@@ -17,7 +17,7 @@ void MoveLinesUp(World& world) {
 }  // namespace
 
 void PostMessage(World& world, std::string_view text) {
-  for (TScrmess& line : world.Messages) {
+  for (TTickerLine& line : world.Messages) {
     if (line.Counter == 0) {
       line.Counter = kPostedCount;
       line.Text = text;
@@ -39,18 +39,18 @@ void ScrollMessages(World& world) {
 
 void UpdateTickerLines(World& world) {
   for (int i = 0; i < kTickerLines; ++i) {
-    TScrmess& line = world.Messages[i];
+    TTickerLine& line = world.Messages[i];
     line.Y = static_cast<uint8_t>(10 + 26 * i);
     if (line.Counter > 0) --line.Counter;
   }
 }
 
 void DrawTickerTexts(const World& world, Canvas& canvas) {
-  const int v = Pulse(world.FrameCount, 20) * 15;  // green to blue-green and back
+  const int v = ColourPulse(world.FrameCount) * 15;  // green to blue-green and back
   canvas.SetFontColour({0, static_cast<uint8_t>(255 - v), static_cast<uint8_t>(v)});
   canvas.SetFontSize(12);
   canvas.SetFontBold(true);
-  for (const TScrmess& line : world.Messages)
+  for (const TTickerLine& line : world.Messages)
     if (line.Counter > 0) canvas.TextOut(10, line.Y, line.Text.view());
 }
 

@@ -1,35 +1,33 @@
 #!/usr/bin/env bash
 # Runs every fuzzer for SECONDS (60 by default), side by side, in build-fuzz/ (clang, with
-# AddressSanitizer and UndefinedBehaviorSanitizer), from the seed corpora the build makes.
-# A crash, a hang, a leak or a sanitizer report fails the run and keeps its input in
-# build-fuzz/findings/; the inputs that reach new code stay in build-fuzz/fuzz-work/ for the
-# next run; each fuzzer's log is in build-fuzz/fuzz-logs/. Without clang and its libFuzzer it
-# says so and does nothing.
+# AddressSanitizer and UndefinedBehaviorSanitizer, on build-test's data files), from the seed
+# corpora the build makes. A crash, a hang, a leak or a sanitizer report fails the run and
+# keeps its input in build-fuzz/findings/; the inputs that reach new code stay in
+# build-fuzz/fuzz-work/ for the next run; each fuzzer's log is in build-fuzz/fuzz-logs/.
+# Without clang and its libFuzzer it says so and does nothing.
 # Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 seconds=${1:-60}
 source "$(dirname "$0")/sanitizer-env.sh"
-probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
-if ! command -v clang++ >/dev/null ||
-   ! clang++ -x c++ -fsanitize=fuzzer,address -o /dev/null - <<<"$probe" 2>/dev/null; then
+if ((!clang)); then
   echo "fuzz.sh: no clang++ with libFuzzer here, so no fuzzing" \
        "(the packages clang and libclang-rt-dev have them)" >&2
   exit 0
 fi
 build=$root/build-fuzz
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQLM_WERROR=ON -DQLM_FUZZ=ON -DQLM_TESTS=OFF -DQLM_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$jobs" --target fuzz_loaders fuzz_hiscores fuzz_script fuzz_corpus
+configure_fuzz
+cmake --build "$build" -j"$jobs" --target fuzz_loaders fuzz_hiscores fuzz_script fuzz_recording fuzz_corpus
 
 # What each fuzzer takes: the longest input, and for the scripts their words.
 declare -A options=(
   [loaders]="-max_len=2000000"
   [hiscores]="-max_len=1024"
   [script]="-max_len=4096 -dict=$build/fuzz-corpus/script.dict"
+  [recording]="-max_len=16384 -dict=$build/fuzz-corpus/recording.dict"
 )
 mkdir -p "$build/findings" "$build/fuzz-logs"
 declare -A pids
-for fuzzer in loaders hiscores script; do
+for fuzzer in loaders hiscores script recording; do
   mkdir -p "$build/fuzz-work/$fuzzer"
   # shellcheck disable=SC2086  # the options are words
   "$build/fuzz_$fuzzer" ${options[$fuzzer]} -max_total_time="$seconds" -timeout=25 \
@@ -39,7 +37,7 @@ for fuzzer in loaders hiscores script; do
 done
 
 failed=0
-for fuzzer in loaders hiscores script; do
+for fuzzer in loaders hiscores script recording; do
   log=$build/fuzz-logs/$fuzzer.log
   if wait "${pids[$fuzzer]}"; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

@@ -1,30 +1,31 @@
 #!/usr/bin/env bash
 # The test suite under the sanitizers; any finding fails the run.
-#   asan: AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/: the whole suite,
-#         then the soak of 100000 frames (scripts/soak.sh);
+#   asan: AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/: the whole suite;
+#   soak: in the same tree, the soak of 100000 frames (scripts/soak.sh);
 #   tsan: ThreadSanitizer in build-tsan/: the sound tests, where the game and the sound
 #         card's thread meet, and the display tests, whose pictures are decoded side by side.
-# Usage: scripts/sanitize.sh [asan] [tsan]   (both when none is named)
+# ./test.sh runs the same parts side by side.
+# Usage: scripts/sanitize.sh [asan] [soak] [tsan]   (all three when none is named)
 set -euo pipefail
 source "$(dirname "$0")/sanitizer-env.sh"
 parts=("$@")
-((${#parts[@]})) || parts=(asan tsan)
+((${#parts[@]})) || parts=(asan soak tsan)
 for part in "${parts[@]}"; do
   case $part in
     asan)
       configure_asan
       cmake --build "$root/build-asan" -j"$jobs"
-      (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs")
-      "$root/scripts/soak.sh" 100000
+      (cd "$root/build-asan" && ctest --output-on-failure -j"$test_jobs")
       ;;
+    soak) "$root/scripts/soak.sh" 100000 ;;
     tsan)
-      cmake -S "$root" -B "$root/build-tsan" "${sanitized_build[@]}" -DQLM_TSAN=ON >/dev/null
+      configure_tsan
       cmake --build "$root/build-tsan" -j"$jobs" --target test_sound test_display
-      (cd "$root/build-tsan" && export QLM_DATA_DIR="$root/build-tsan/data" &&
-        ./test_sound && ./test_display)
+      (cd "$root/build-tsan" && export QLM_DATA_DIR="$root/build-tsan/data" \
+        TEST_TMPDIR="$root/build-tsan/test-scratch/" && ./test_sound && ./test_display)
       ;;
     *)
-      echo "usage: scripts/sanitize.sh [asan] [tsan]" >&2
+      echo "usage: scripts/sanitize.sh [asan] [soak] [tsan]" >&2
       exit 2
       ;;
   esac

@@ -1,14 +1,16 @@
-# Sourced by the sanitizer, soak and fuzz scripts: the options every sanitized program runs
-# with, and the configuration of their builds. Leak detection stays on; the suppressions skip
-# only blocks that libraries keep to the end (fontconfig's caches, glibc's locale path,
-# libdbus's connection).
+# Sourced by test.sh and the sanitizer, soak and fuzz scripts: the configuration of every
+# build tree they use, and the options every sanitized program runs with. Leak detection stays
+# on; the suppressions skip only blocks that libraries keep to the end (fontconfig's caches,
+# glibc's locale path, libdbus's connection).
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
+# One test more than cores: the real window's test mostly waits.
+test_jobs=$((jobs + 1))
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-# The real window of the end-to-end test is drawn without OpenGL: Mesa's driver keeps blocks
-# of its own to the end and is unloaded before LeakSanitizer looks, so no suppression could
-# name them. SDL's software renderer shows the same frame.
-export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+# Nothing sanitized draws with OpenGL, not even SDL's software renderer in the real window's
+# test: Mesa's driver keeps blocks of its own to the end and is unloaded before LeakSanitizer
+# looks, so no suppression could name them.
+export SDL_FRAMEBUFFER_ACCELERATION=0
 asan_options=(detect_leaks=1 strict_string_checks=1 detect_stack_use_after_return=1
               check_initialization_order=1 strict_init_order=1)
 ASAN_OPTIONS=$(IFS=:; echo "${asan_options[*]}")
@@ -17,13 +19,55 @@ export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppress
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-# The test configuration for the sanitizers, at -O1 with line tables only: half the build
-# time of -O2 -g, and the reports still name file and line.
-sanitized_build=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
-                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
-                 -DQLM_WERROR=ON -DQLM_TESTS=ON -DQLM_BENCH=OFF)
+# Configures the build tree DIR with OPTIONS, quietly. A new tree is made for Ninja when it
+# is installed; one made before keeps its generator.
+configure() {
+  local dir=$1
+  shift
+  local generator=()
+  [[ -f $dir/CMakeCache.txt ]] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+  cmake -S "$root" -B "$dir" "${generator[@]}" "$@" >/dev/null
+}
 
-# build-asan/: with AddressSanitizer and UndefinedBehaviorSanitizer.
-configure_asan() {
-  cmake -S "$root" -B "$root/build-asan" "${sanitized_build[@]}" -DQLM_SANITIZE=ON >/dev/null
+# build-test/: the test configuration, warnings are errors, optimised as the game ships, with
+# line tables for the reports. It makes the data files, which every other tree takes from it.
+configure_test() {
+  configure "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DQLM_WERROR=ON -DQLM_TESTS=ON
+}
+
+# The sanitized trees are built with clang when it is here with its fuzzing runtime: it
+# compiles them in half of GCC's time. At -O1 with line tables only, the reports still name
+# file and line. The fuzzers have a tree of their own, since the coverage libFuzzer steers by
+# makes the game run at a third of its speed, and the soak and the suite with it.
+probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
+if command -v clang++ >/dev/null &&
+   clang++ -x c++ -fsanitize=fuzzer,address -o /dev/null - <<<"$probe" 2>/dev/null; then
+  clang=1
+  sanitizer_compiler=(-DCMAKE_CXX_COMPILER=clang++)
+else
+  clang=0
+  sanitizer_compiler=(-DCMAKE_CXX_COMPILER=c++)
+fi
+shared_data=(-DQLM_WERROR=ON -DQLM_BENCH=OFF -DQLM_DATA_TREE="$root/build-test")
+sanitized_build=("${sanitizer_compiler[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQLM_TESTS=ON -DQLM_FUZZ=OFF
+                 "${shared_data[@]}")
+
+# The trees that take their data from build-test need it configured.
+configure_sanitized() {
+  [[ -f $root/build-test/CMakeCache.txt ]] || configure_test
+  configure "$@"
+}
+
+# build-asan/: AddressSanitizer and UndefinedBehaviorSanitizer.
+configure_asan() { configure_sanitized "$root/build-asan" "${sanitized_build[@]}" -DQLM_SANITIZE=ON; }
+# build-tsan/: ThreadSanitizer.
+configure_tsan() { configure_sanitized "$root/build-tsan" "${sanitized_build[@]}" -DQLM_TSAN=ON; }
+# build-fuzz/: the fuzzers alone (with AddressSanitizer and UndefinedBehaviorSanitizer), as
+# optimised as the game ships, so that they try as many inputs as they can.
+configure_fuzz() {
+  configure_sanitized "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+    -DQLM_FUZZ=ON -DQLM_TESTS=OFF "${shared_data[@]}"
 }

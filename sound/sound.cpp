@@ -8,6 +8,7 @@
 
 #include "base/archive_file.h"
 #include "base/error.h"
+#include "base/quoted.h"
 #include "sound/mixer.h"
 #include "sound/wave_file.h"
 
@@ -29,8 +30,7 @@ void FillFromMixer(void* mixer, int16_t* stereo_out, int frames) {
 
 std::vector<uint8_t> ReadDataFile(Platform& platform, const std::string& name) {
   FileRead file = platform.ReadFile(name);
-  if (file.status == FileRead::Status::kMissing) throw GameError(name + ": file not found");
-  if (file.status == FileRead::Status::kUnreadable) throw GameError(name + ": " + file.error);
+  if (file.status != FileRead::Status::kOk) throw GameError(file.error);
   return std::move(file.bytes);
 }
 
@@ -38,11 +38,12 @@ std::vector<uint8_t> ReadDataFile(Platform& platform, const std::string& name) {
 
 class Sound::Stream : public SoundStream {
  public:
-  Stream(Sound::Impl& sound, StreamSlot slot, const char* name)
-      : sound_(sound), slot_(slot), name_(name) {}
+  Stream(Sound::Impl& sound, StreamSlot slot, const char* name, const char* sound_name)
+      : sound_(sound), slot_(slot), name_(name), sound_name_(sound_name) {}
 
-  // Makes the stream from a wave file; false (and a line on standard error) when it cannot.
-  bool SetUp(const std::string& file_name);
+  // Makes the stream from a wave file; when it cannot, says so in a line on standard error
+  // and stays absent.
+  void SetUp(const std::string& file_name);
   void Free();
 
   void Start() override;
@@ -59,7 +60,8 @@ class Sound::Stream : public SoundStream {
 
   Sound::Impl& sound_;
   StreamSlot slot_;
-  const char* name_;
+  const char* name_;        // as the platform's notes give it
+  const char* sound_name_;  // as a player knows it
   std::optional<StreamState> state_;
 };
 
@@ -79,8 +81,8 @@ struct Sound::Impl {
   bool device_open = false;
   bool streams_set_up = false;
   std::vector<std::string> names;  // by position
-  Stream engine{*this, StreamSlot::kEngine, "EngineStream"};
-  Stream music{*this, StreamSlot::kMusic, "MusicStream"};
+  Stream engine{*this, StreamSlot::kEngine, "EngineStream", "engine hum"};
+  Stream music{*this, StreamSlot::kMusic, "MusicStream", "music"};
 };
 
 template <typename Command>
@@ -88,7 +90,7 @@ void Sound::Stream::Send(Command command) {
   sound_.WithMixer([&](Mixer& m) { command(m, slot_); });
 }
 
-bool Sound::Stream::SetUp(const std::string& file_name) {
+void Sound::Stream::SetUp(const std::string& file_name) {
   try {
     const std::vector<uint8_t> bytes = ReadDataFile(sound_.platform, file_name);
     WaveSound wave = ReadWaveFile(bytes, file_name);
@@ -96,10 +98,9 @@ bool Sound::Stream::SetUp(const std::string& file_name) {
     const int rate = wave.rate;
     Send([&](Mixer& m, StreamSlot slot) { m.SetStreamLoop(slot, wave.samples, rate); });
     state_ = StreamState{false, rate, 0};
-    return true;
   } catch (const GameError& error) {
-    std::cerr << "quillomar: " << error.what() << "; " << name_ << " stays silent\n";
-    return false;
+    std::cerr << "quillomar: " << error.what() << "; the game plays without its " << sound_name_
+              << "\n";
   }
 }
 
@@ -150,7 +151,7 @@ void Sound::LoadArchive() {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ArchiveEntry& entry = entries[i];
     const std::string what =
-        std::string(kArchiveFile) + ": entry #" + std::to_string(i) + " \"" + entry.name + "\"";
+        std::string(kArchiveFile) + ": entry #" + std::to_string(i) + " " + Quoted(entry.name);
     const WaveSound wave = ReadWaveFile(entry.payload, what);
     MixerWave& mixed = waves.emplace_back();
     mixed.samples = ResampleStereo(wave, kAudioRate, what);
@@ -168,20 +169,18 @@ void Sound::LoadArchive() {
   impl_->names = std::move(names);
 }
 
-StreamsUp Sound::SetUpStreams() {
+void Sound::SetUpStreams() {
   Impl& s = *impl_;
-  StreamsUp up;
-  if (s.streams_set_up) return up;  // the device is opened once
+  if (s.streams_set_up) return;  // the device is opened once
   s.streams_set_up = true;
   std::string error;
   if (!s.platform.OpenAudio(&FillFromMixer, &s.mixer, error)) {
     std::cerr << "quillomar: no sound device (" << error << "); the game runs silently\n";
-    return up;
+    return;
   }
   s.device_open = true;
-  up.engine = s.engine.SetUp(kEngineFile);
-  if (s.platform.FileExists(kMusicFile)) up.music = s.music.SetUp(kMusicFile);
-  return up;
+  s.engine.SetUp(kEngineFile);
+  s.music.SetUp(kMusicFile);
 }
 
 void Sound::Finalize() {

@@ -13,13 +13,6 @@
 
 namespace qlm {
 
-// Which streams start-up brought up; empty where it did not try (no sound device, or no
-// "sfx.dat" for the music).
-struct StreamsUp {
-  std::optional<bool> engine;
-  std::optional<bool> music;
-};
-
 struct StreamState {
   bool playing = false;
   int frequency = 0;  // Hz
@@ -51,10 +44,11 @@ class Sound {
   // "intro" 0). Throws GameError naming the file and the entry when it cannot, or when the
   // archive lacks a wave the game plays.
   void LoadArchive();
-  // Opens the device and makes the two streams, and says which came up. Without a device it
-  // says why on standard error and makes no streams: the game runs silently, and its plays
-  // are still noted to the platform.
-  StreamsUp SetUpStreams();
+  // Opens the device and makes the two streams. A stream whose file is missing or damaged is
+  // absent, saying why in a line on standard error. Without a device it says why on standard
+  // error and makes no streams: the game runs silently, and its plays are still noted to the
+  // platform.
+  void SetUpStreams();
   void Finalize();
 
   // One copy of the wave from its start. The archive is checked when it is loaded, so a

@@ -65,7 +65,6 @@ class HeadlessPlatform : public Platform {
   void StopTextInput() override { text_input_ = false; }
   void Quit() override { quit_ = true; }
   FileRead ReadFile(std::string_view name) override { return files_.Read(name); }
-  bool FileExists(std::string_view name) override { return files_.Exists(name); }
   bool WriteFile(std::string_view name, std::span<const uint8_t> bytes,
                  std::string& error) override {
     return files_.Write(name, bytes, error);

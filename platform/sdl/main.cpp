@@ -1,22 +1,82 @@
-// Quillomar: opens the screen, creates the game and runs the frame loop until it closes.
+// Quillomar: opens the screen, creates the game and runs the frame loop until it closes; with
+// --record the game is recorded as it is played, with --play a recorded game is shown.
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <future>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/error.h"
+#include "base/quoted.h"
+#include "core/recorded_state.h"
 #include "game/game.h"
+#include "platform/recorder.h"
+#include "platform/recording.h"
+#include "platform/replayer.h"
+#include "platform/sdl/command_line.h"
 #include "platform/sdl/sdl_platform.h"
 
-int main() {
+namespace {
+
+// What differs from the recording without parting from it, as it is found.
+void TellNotes(qlm::Replayer& replayer, const std::string& file) {
+  for (const std::string& note : replayer.TakeNotes())
+    std::cerr << "quillomar: " << qlm::QuotedWhereNeeded(file) << ": " << note << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const qlm::CommandLine line = qlm::ReadCommandLine(args, std::cout, std::cerr);
+  if (line.exit_code) return *line.exit_code;
+
+  // The recording to show is read, and the one to make opened, before the window opens.
+  qlm::Recording recording;
   std::string error;
+  if (line.play_file && !qlm::ReadRecordingFile(*line.play_file, recording, error)) {
+    std::cerr << "quillomar: " << error << "\n";
+    return 2;
+  }
+  std::ofstream record_out;
+  if (line.record_file) {
+    record_out.open(*line.record_file, std::ios::binary | std::ios::trunc);
+    if (!record_out) {
+      std::cerr << "quillomar: cannot write " << qlm::QuotedWhereNeeded(*line.record_file)
+                << ": " << std::strerror(errno) << "\n";
+      return 1;
+    }
+  }
+
   auto platform = qlm::SdlPlatform::Create(error);
   if (!platform) {
     std::cerr << "quillomar: no display: " << error << "\n";
     return 1;
   }
-  qlm::Game game(*platform);
+  // The game reaches the machine, and the machine's events reach the game, through the
+  // recorder or the replayer when there is one.
+  std::optional<qlm::Recorder> recorder;
+  std::optional<qlm::Replayer> replayer;
+  qlm::Platform* machine = platform.get();
+  if (line.record_file) machine = &recorder.emplace(*platform, record_out, QLM_VERSION);
+  if (line.play_file) machine = &replayer.emplace(recording, *platform, QLM_VERSION);
+  qlm::Game game(*machine);
+  qlm::WorldWatch watch(game.world());
+  qlm::InputSink* events = &game;
+  if (recorder) {
+    recorder->Attach(game, watch);
+    events = &*recorder;
+  }
+  if (replayer) {
+    replayer->Attach(game, watch);
+    events = &*replayer;
+  }
   // Every failure before the first frame (a missing or repacked archive) is one line and
   // exit 1; the settings are left as they were.
   try {
@@ -40,6 +100,21 @@ int main() {
     std::cerr << "quillomar: " << failure.what() << "\n";
     return 1;
   }
-  platform->Run(game);
+  if (replayer) TellNotes(*replayer, *line.play_file);
+  platform->Run(*events);
+
+  if (recorder && !recorder->Finish(error)) {
+    std::cerr << "quillomar: " << qlm::QuotedWhereNeeded(*line.record_file) << ": " << error
+              << "\n";
+    return 1;
+  }
+  if (replayer) {
+    TellNotes(*replayer, *line.play_file);
+    if (!replayer->parting().empty()) {
+      std::cerr << "quillomar: " << qlm::QuotedWhereNeeded(*line.play_file)
+                << ": the replay parted from the recording at " << replayer->parting() << "\n";
+      return 3;
+    }
+  }
   return 0;
 }

@@ -11,8 +11,9 @@
 
 #include "platform/folder_files.h"
 #include "platform/frame_clock.h"
+#include "platform/letterbox.h"
 #include "platform/sdl/keymap.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/sdl/presenter.h"
 
 namespace qlm {
 namespace {
@@ -36,18 +37,24 @@ extern "C" void AudioCallback(void* user, Uint8* stream, int bytes) {
 struct SdlPlatform::State {
   FolderFiles files{".", "."};
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  std::unique_ptr<Presenter> presenter;
   SDL_AudioDeviceID audio = 0;
   AudioBridge bridge;
   bool quit = false;
   bool focused = false;
   bool fullscreen = true;
   bool confined = false;
-  SDL_Rect confinement{};  // in frame pixels; the window's own rectangle follows its size
+  PixelRect confinement;  // in frame pixels; the window's own rectangle follows its size
   // The virtual key each held key went down as: its release goes up as the same key, even
   // when NumLock changed the keypad's meaning in between.
   std::array<int, SDL_NUM_SCANCODES> held{};
+
+  // Where the frame lies in the window as the mouse sees it, in the window's current size.
+  Letterbox WindowLetterbox() const {
+    Extent size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return Letterbox(size);
+  }
 
   // The confinement holds only while the window has the focus, in the window's current size.
   void ApplyConfinement() const {
@@ -56,10 +63,31 @@ struct SdlPlatform::State {
       SDL_SetWindowMouseRect(window, nullptr);
       return;
     }
-    Extent size;
-    SDL_GetWindowSize(window, &size.width, &size.height);
-    const SDL_Rect rect = FrameRectInWindow(confinement, size, {kScreenWidth, kScreenHeight});
+    const PixelRect in_window = WindowLetterbox().InWindow(confinement);
+    const SDL_Rect rect{in_window.x, in_window.y, in_window.width, in_window.height};
     SDL_SetWindowMouseRect(window, &rect);
+  }
+
+  // Full screen covers the screen the window is on. Without a window manager nobody answers
+  // SDL's request for it, and SDL would take a 640 x 480 window for as large as the screen:
+  // so the window is made as large as the screen first, and back to 640 x 480 after.
+  void SetFullscreen(bool on) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    if (on) {
+      SDL_Rect screen{0, 0, kScreenWidth, kScreenHeight};
+      SDL_GetDisplayBounds(display, &screen);
+      SDL_SetWindowBordered(window, SDL_FALSE);
+      SDL_SetWindowPosition(window, screen.x, screen.y);
+      SDL_SetWindowSize(window, screen.w, screen.h);
+      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_SetWindowFullscreen(window, 0);
+      SDL_SetWindowBordered(window, SDL_TRUE);
+      SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
+      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                            SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+    fullscreen = on;
   }
 };
 
@@ -72,7 +100,6 @@ bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || dri
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     error = SDL_GetError();
@@ -96,38 +123,28 @@ SdlPlatform::SdlPlatform(std::unique_ptr<State> state) : state_(std::move(state)
 
 SdlPlatform::~SdlPlatform() {
   CloseAudio();
-  if (state_->texture) SDL_DestroyTexture(state_->texture);
-  if (state_->renderer) SDL_DestroyRenderer(state_->renderer);
+  state_->presenter.reset();
   if (state_->window) SDL_DestroyWindow(state_->window);
   SDL_Quit();
 }
 
 bool SdlPlatform::OpenWindow(std::string& error) {
   State& s = *state_;
-  // SDL's first choice, the OpenGL renderer, closes a window not made for OpenGL and opens it
-  // again (25 ms of a start), so the window is made for it, unless another renderer was asked
-  // for or there is no OpenGL.
-  const auto make_window = [](Uint32 flags) {
-    return SDL_CreateWindow("Quillomar", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                            kScreenWidth, kScreenHeight,
-                            flags | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+  // Made as large as the screen it goes full screen on; see SetFullscreen.
+  SDL_Rect screen{SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kScreenWidth, kScreenHeight};
+  SDL_GetDisplayBounds(0, &screen);
+  const auto make_window = [&screen](Uint32 flags) {
+    return SDL_CreateWindow("Quillomar", screen.x, screen.y, screen.w, screen.h,
+                            flags | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE |
+                                SDL_WINDOW_BORDERLESS);
   };
-  const char* renderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (!renderer || SDL_strcasecmp(renderer, "opengl") == 0)
-    s.window = make_window(SDL_WINDOW_OPENGL);
-  if (!s.window) s.window = make_window(0);
-  if (s.window) {
-    s.renderer = SDL_CreateRenderer(s.window, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (s.renderer) {
-    SDL_RenderSetLogicalSize(s.renderer, kScreenWidth, kScreenHeight);
-    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565,
-                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-  }
-  if (!s.texture) {
-    error = SDL_GetError();
+  const PresentingPath path = ChoosePresentingPath();
+  const Uint32 flags = WindowFlagsFor(path);
+  s.window = make_window(flags);
+  if (!s.window && flags) s.window = make_window(0);
+  if (s.window) s.presenter = MakePresenter(s.window, path, error);
+  if (!s.presenter) {
+    if (!s.window) error = SDL_GetError();
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own
@@ -166,10 +183,8 @@ void SdlPlatform::Run(InputSink& sink) {
             break;
           case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) &&
-                !event.key.repeat) {
-              s.fullscreen = !s.fullscreen;
-              SDL_SetWindowFullscreen(s.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            }
+                !event.key.repeat)
+              s.SetFullscreen(!s.fullscreen);
             if (const int code = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.mod)) {
               s.held[event.key.keysym.scancode] = code;
               sink.KeyDown(code);
@@ -186,10 +201,12 @@ void SdlPlatform::Run(InputSink& sink) {
           case SDL_TEXTINPUT:
             sink.TextInput(event.text.text);
             break;
-          case SDL_MOUSEMOTION:
-            sink.MouseMove(std::clamp(event.motion.x, 0, kScreenWidth - 1),
-                           std::clamp(event.motion.y, 0, kScreenHeight - 1));
+          case SDL_MOUSEMOTION: {
+            const Letterbox letterbox = s.WindowLetterbox();
+            sink.MouseMove(letterbox.FrameColumn(event.motion.x),
+                           letterbox.FrameRow(event.motion.y));
             break;
+          }
           case SDL_MOUSEBUTTONDOWN:
             sink.MouseDown();
             break;
@@ -209,15 +226,10 @@ uint64_t SdlPlatform::RandomizeSeed() {
   return SDL_GetPerformanceCounter() ^ (static_cast<uint64_t>(std::time(nullptr)) << 32);
 }
 
-bool SdlPlatform::CanDraw() { return state_->texture != nullptr; }
+bool SdlPlatform::CanDraw() { return state_->presenter != nullptr; }
 
 void SdlPlatform::Present(const uint16_t* rgb565, int pitch_pixels) {
-  State& s = *state_;
-  SDL_UpdateTexture(s.texture, nullptr, rgb565, pitch_pixels * 2);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);
-  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-  SDL_RenderPresent(s.renderer);
+  state_->presenter->Present(rgb565, pitch_pixels);
 }
 
 bool SdlPlatform::OpenAudio(AudioFill fill, void* user, std::string& error) {
@@ -276,7 +288,6 @@ void SdlPlatform::StopTextInput() { SDL_StopTextInput(); }
 void SdlPlatform::Quit() { state_->quit = true; }
 
 FileRead SdlPlatform::ReadFile(std::string_view name) { return state_->files.Read(name); }
-bool SdlPlatform::FileExists(std::string_view name) { return state_->files.Exists(name); }
 bool SdlPlatform::WriteFile(std::string_view name, std::span<const uint8_t> bytes,
                             std::string& error) {
   return state_->files.Write(name, bytes, error);

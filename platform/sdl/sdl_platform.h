@@ -35,7 +35,6 @@ class SdlPlatform : public Platform {
   void StopTextInput() override;
   void Quit() override;
   FileRead ReadFile(std::string_view name) override;
-  bool FileExists(std::string_view name) override;
   bool WriteFile(std::string_view name, std::span<const uint8_t> bytes,
                  std::string& error) override;
 

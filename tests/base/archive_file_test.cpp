@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "base/error.h"
 
 namespace qlm {
@@ -60,6 +63,26 @@ TEST(ArchiveFile, DamagedArchivesNameTheFileAndTheEntry) {
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find("sounds.dxw"), std::string::npos) << c.what;
   }
+}
+
+// A damaged name length takes the bytes after the name into it, NUL and control bytes too: the
+// message shows them escaped, closes its quote, says what is wrong, and stays short.
+TEST(ArchiveFile, ADamagedNameIsQuotedSafelyInTheMessage) {
+  auto swallowing = TwoEntries();
+  swallowing[12] = 9;  // "laser", its attribute and three bytes of its length
+  auto long_name = swallowing;
+  long_name[12] = 255;
+  long_name.resize(1024, 0xE9);
+  for (const auto& bytes : {swallowing, long_name}) {
+    const std::string error = ErrorOf(bytes, kWaveArchiveLayout);
+    SCOPED_TRACE(error);
+    EXPECT_TRUE(
+        std::all_of(error.begin(), error.end(), [](char c) { return c >= 0x20 && c < 0x7F; }));
+    EXPECT_NE(error.find("runs past the end of the file"), std::string::npos);
+    EXPECT_LT(error.size(), 200u);
+  }
+  EXPECT_NE(ErrorOf(swallowing, kWaveArchiveLayout).find("#0 \"laser\\x04\\x03\\x00\\x00\": "),
+            std::string::npos);
 }
 
 }  // namespace

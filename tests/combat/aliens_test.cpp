@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/hits.h"
+#include "combat/sprites.h"
 #include "core/random.h"
+#include "frontend/launch.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace qlm {
@@ -10,9 +13,17 @@ namespace {
 
 using testing::CombatTest;
 
-class AliensTest : public CombatTest {};
+class AliensTest : public CombatTest {
+ protected:
+  // Step 19 of the in-flight frame.
+  void Step() {
+    UpdateAliens(w, services);
+    DrawAliens(w, display);
+    AgeExplosions(w);
+  }
+};
 
-TEST_F(AliensTest, ResetMissionClearsTheLastMissionAndKeepsWhatItMust) {
+TEST_F(AliensTest, StartingAMissionClearsTheLastOneAndKeepsWhatItMust) {
   w.StripOpen = 1;
   w.InvulnerableFrames = 40;
   w.SmokePhase = 2;
@@ -39,7 +50,7 @@ TEST_F(AliensTest, ResetMissionClearsTheLastMissionAndKeepsWhatItMust) {
   w.MissionMode = 3;
   w.StripHeight = 20;
 
-  ResetMission(w, game.platform);
+  StartMission(w, services);
 
   EXPECT_EQ(w.StripOpen, 0);
   EXPECT_EQ(w.InvulnerableFrames, 0);
@@ -121,10 +132,10 @@ TEST_F(AliensTest, RespawnReseedsAndDrawsOneAlien) {
   EXPECT_EQ(w.Aliens[7], expected.Aliens[7]);
 }
 
-TEST_F(AliensTest, ResetMissionDrawsShipXThenY) {
+TEST_F(AliensTest, StartingAMissionDrawsShipXThenY) {
   World expected = w;
   Randomize(expected, fixed_seed);
-  ResetMission(w, fixed_seed);
+  StartMission(w, fixed_seed_services);
   EXPECT_EQ(w.ShipX, Random(expected, 9000) + 500);
   EXPECT_EQ(w.ShipY, Random(expected, 9000) + 500);
 }
@@ -132,7 +143,7 @@ TEST_F(AliensTest, ResetMissionDrawsShipXThenY) {
 TEST_F(AliensTest, AnimationSwingsThroughFiveFrames) {
   const int16_t expected[] = {1, 2, 3, 4, 3, 2, 1, 0, 1, 2};
   for (int16_t frame : expected) {
-    UpdateAliens(w, services);
+    Step();
     EXPECT_EQ(w.AlienFrame, frame);
   }
 }
@@ -147,7 +158,7 @@ TEST_F(AliensTest, DriftWrapsNearTheOppositeEdge) {
   for (const Case& c : cases) {
     w.Aliens[0] = {.X = c.from, .Y = c.from, .VX = c.v, .VY = c.v, .HitPoints = 12};
     w.Asteroids[0] = {.X = c.from, .Y = c.from, .VX = c.v, .VY = c.v};
-    UpdateAliens(w, services);
+    Step();
     EXPECT_EQ(w.Aliens[0].X, c.to) << c.from << " + " << int{c.v};
     EXPECT_EQ(w.Aliens[0].Y, c.to);
     EXPECT_EQ(w.Asteroids[0].X, c.to);
@@ -158,7 +169,7 @@ TEST_F(AliensTest, DriftWrapsNearTheOppositeEdge) {
 TEST_F(AliensTest, AnAlienIsDrawnFromItsFirstVisibleColumn) {
   FillSurface(display.AlienSurface, 0xffff);
   w.Aliens[0] = {.X = 5000 - 383, .Y = 5000, .HitPoints = 12};
-  UpdateAliens(w, services);
+  Step();
   EXPECT_EQ(LitPixels(XYWH(0, 240, 1, 64)), 64);
   EXPECT_EQ(LitPixels(XYWH(1, 240, 1, 64)), 0);
 }
@@ -169,7 +180,7 @@ TEST_F(AliensTest, RadarDotsForLiveAndExplodingAliensOnly) {
   w.Aliens[1] = {.X = 0, .Y = 0, .HitPoints = 12, .Dying = 5};
   w.Aliens[2] = {.X = 5000, .Y = 2500, .HitPoints = 12, .Dying = 20};
   w.MissionMode = 3;
-  UpdateAliens(w, services);
+  Step();
   EXPECT_EQ(display.BackBuffer.at(628, 468), 0x1234);
   EXPECT_EQ(display.BackBuffer.at(429, 269), 0x1234);
   EXPECT_EQ(display.BackBuffer.at(529, 319), 0);
@@ -189,7 +200,7 @@ TEST_F(AliensTest, ContactWithinReachUnlessGuardedOrTeleporting) {
     w.BeamCounter = c.beam;
     w.Aliens[0] = {
         .Kind = 2, .X = static_cast<int16_t>(5000 + c.dx - 32), .Y = 5000 - 32, .HitPoints = 18};
-    UpdateAliens(w, services);
+    Step();
     EXPECT_EQ(w.Shield, c.contact ? 57 : 60) << c.dx;
   }
 }
@@ -199,7 +210,7 @@ TEST_F(AliensTest, AsteroidContactReachIs80) {
     w.Shield = 60;
     w.CollisionFlash = 0;
     w.Asteroids[0] = {.X = 5000 - 50, .Y = static_cast<int16_t>(5000 + dy - 50)};
-    UpdateAliens(w, services);
+    Step();
     EXPECT_EQ(w.Shield, dy < 80 ? 55 : 60) << dy;
   }
 }
@@ -208,7 +219,7 @@ TEST_F(AliensTest, FirstContactInSlotOrderBlocksTheRest) {
   w.Aliens[3] = {.Kind = 0, .X = 5000 - 32 + 20, .Y = 5000 - 32, .HitPoints = 12};
   w.Aliens[8] = {.Kind = 4, .X = 5000 - 32 - 20, .Y = 5000 - 32, .HitPoints = 24};
   w.Asteroids[0] = {.X = 5000 - 50, .Y = 5000 - 50 + 30};
-  UpdateAliens(w, services);
+  Step();
   EXPECT_EQ(w.Shield, 59);
   EXPECT_EQ(w.CollisionFlash, 15);
 }
@@ -217,7 +228,7 @@ TEST_F(AliensTest, DeadAliensRespawnExceptInMission3) {
   for (int32_t mission : {1, 2, 3}) {
     w.MissionMode = mission;
     w.Aliens[0] = {.X = 5000 - 32, .Y = 5000 - 32, .HitPoints = -3, .Dying = 20};
-    UpdateAliens(w, services);
+    Step();
     if (mission < 3) {
       EXPECT_EQ(w.Aliens[0].Dying, 0);
       EXPECT_EQ(w.Aliens[0].HitPoints, (w.Aliens[0].Kind + 4) * 3);
@@ -231,7 +242,7 @@ TEST_F(AliensTest, DeadAliensRespawnExceptInMission3) {
 TEST_F(AliensTest, AnExplosionRunsInPlaceOfTheAlien) {
   w.FrameCount = 40;
   w.Aliens[0] = {.X = 3000, .Y = 3000, .HitPoints = -1, .Dying = 19};
-  UpdateAliens(w, services);
+  Step();
   EXPECT_EQ(w.Aliens[0].Dying, 20);
   EXPECT_EQ(w.Aliens[0].X, 3000);
 }

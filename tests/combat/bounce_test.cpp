@@ -46,7 +46,6 @@ TEST(VectorTest, ProjectionOntoTheZeroVectorIsZero) {
 class BounceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildDirTable(w);
     w.ShipX = 5000;
     w.ShipY = 5000;
   }

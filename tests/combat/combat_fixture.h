@@ -42,7 +42,7 @@ class CombatTest : public ::testing::Test {
   Display& display = game.form.display();
   Services& services = game.services();
   FixedSeedPlatform fixed_seed;
-  Services fixed_seed_services{display, game.form.sound(), fixed_seed, services.pictures};
+  Services fixed_seed_services{game.form.sound(), fixed_seed, services.screens};
 };
 
 }  // namespace qlm::testing

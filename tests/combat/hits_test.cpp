@@ -253,14 +253,16 @@ TEST_F(HitsTest, CollisionSparksShowInTheLastTenFramesOfTheGuard) {
   const TRect area = XYWH(300, 200, 32, 32);
   for (int frame = 0; frame < 15; ++frame) {
     FillSurface(display.BackBuffer, 0);
-    UpdateCollisionSparks(w, display);
+    DrawCollisionSparks(w, display);
+    FadeCollisionFlash(w);
     EXPECT_EQ(w.CollisionFlash, 14 - frame);
     if (frame < 5) {
       EXPECT_EQ(LitPixels(area), 0) << "frame " << frame;
     }
   }
   FillSurface(display.BackBuffer, 0);
-  UpdateCollisionSparks(w, display);
+  DrawCollisionSparks(w, display);
+  FadeCollisionFlash(w);
   EXPECT_EQ(w.CollisionFlash, 0);
   EXPECT_EQ(LitPixels(area), 0);
 }
@@ -269,12 +271,14 @@ TEST_F(HitsTest, SmokeTrailRemembersTheLast48ShipPoints) {
   w.SmokePhase = 2;
   for (int m = 0; m < kSmokePoints; ++m) w.SmokeTrail[m] = {static_cast<int16_t>(m), 0};
   w.ShipPoint = {4321, 1234};
-  UpdateSmokeTrail(w, display);
+  StepSmokeTrail(w);
+  DrawSmokeTrail(w, display);
   EXPECT_EQ(w.SmokePhase, 3);
   EXPECT_EQ(w.SmokeTrail[0], (Point16{4321, 1234}));
   EXPECT_EQ(w.SmokeTrail[1], (Point16{0, 0}));
   EXPECT_EQ(w.SmokeTrail[47], (Point16{46, 0}));
-  UpdateSmokeTrail(w, display);
+  StepSmokeTrail(w);
+  DrawSmokeTrail(w, display);
   EXPECT_EQ(w.SmokePhase, 0);
 }
 
@@ -291,7 +295,8 @@ TEST_F(HitsTest, ShipSmokesBelowHalfItsShieldRating) {
     w.SmokePhase = 3;  // the next frame draws the points 0, 4, 8, ...
     for (Point16& p : w.SmokeTrail) p = {5000, 5000};
     FillSurface(display.BackBuffer, 0);
-    UpdateSmokeTrail(w, display);
+    StepSmokeTrail(w);
+    DrawSmokeTrail(w, display);
     EXPECT_EQ(LitPixels(XYWH(304, 224, 32, 32)) > 0, c.smokes)
         << "ship " << int{c.ship} << " shield " << int{c.shield};
   }
@@ -313,7 +318,8 @@ TEST_F(HitsTest, EachFrameDrawsEveryFourthPuffOfTheYoungest36) {
                              static_cast<int16_t>(at.y - 224 + w.ShipPoint.y)};
     }
     FillSurface(display.BackBuffer, 0);
-    UpdateSmokeTrail(w, display);
+    StepSmokeTrail(w);
+    DrawSmokeTrail(w, display);
     for (int m = 1; m < kSmokePoints; ++m) {
       const bool drawn = m % 4 == w.SmokePhase && m < 36;
       EXPECT_EQ(LitPixels(XYWH(screen(m).x, screen(m).y, 32, 32)) > 0, drawn)
@@ -341,7 +347,8 @@ TEST_F(HitsTest, ExplosionSparksSlowDownAndDyingGrowsOnEvenFrames) {
       alien.Dying = static_cast<uint8_t>(c.dying);
       TSpark& spark = w.Sparks[2];
       spark = {.Heading = c.heading, .Speed = 180, .Pos = {1000, 1000}, .Prev = {0, 0}};
-      UpdateExplosion(w, display, 0);
+      MoveSparks(w, 0);
+      AgeExplosions(w);
       EXPECT_EQ(spark.Prev, (TPoint{1000, 1000}));
       EXPECT_EQ(spark.Pos, (TPoint{1000 + c.step.x, 1000 + c.step.y})) << c.heading;
       EXPECT_EQ(alien.Dying, c.dying + (frame % 2 == 0 ? 1 : 0));

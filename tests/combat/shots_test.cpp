@@ -14,10 +14,7 @@ namespace qlm {
 namespace {
 
 struct ShotsTest : ::testing::Test {
-  ShotsTest() {
-    BuildDirTable(world);
-    world.RandSeed = 12345;
-  }
+  ShotsTest() { world.RandSeed = 12345; }
   TShot& Fire(int slot, int16_t x, int16_t y, uint8_t heading, uint8_t speed, uint8_t level = 1) {
     TShot& shot = world.Shots[slot];
     shot.X = x;
@@ -38,7 +35,7 @@ TEST_F(ShotsTest, TheTrailIsRebuiltBehindThePreMoveHeadInDrawOrder) {
     World expected = world;  // the same generator state: replay the draws in their order
     for (int slot : {3, 4}) {
       const TShot& shot = world.Shots[slot];
-      const TDirection dir = world.DirTable[shot.Heading];
+      const TDirection dir = DirTable[shot.Heading];
       TShot& e = expected.Shots[slot];
       for (int k = 0; k < std::min(step, 10); ++k) {
         const double rx = Random(expected, 19);
@@ -126,7 +123,7 @@ struct ShotDrawingTest : ShotsTest {
     display.Initialize();
     display.BackBuffer.Resize(640, 480);
     PaintCells(display.LeuchteSurface, 160, 64);
-    PaintCells(display.RaketeSurface, 64, 16);
+    PaintCells(display.ShotHeadSurface, 64, 16);
     world.ShipPoint = {5000, 5000};
   }
   static uint16_t CellColour(int column, int row) {

@@ -41,7 +41,7 @@ TEST_F(TeleportersTest, LightningWithin220Units) {
   for (const Case c : {Case{219, 0, true}, Case{220, 0, false}, Case{0, -219, true},
                        Case{132, 176, false}}) {  // 132, 176 is exactly 220 away
     BeamerAt(2, c.dx, c.dy);
-    UpdateBeamers(w, display);
+    UpdateBeamers(w);
     EXPECT_EQ(w.NearBeamer, c.near) << c.dx << ", " << c.dy;
   }
 }
@@ -49,7 +49,7 @@ TEST_F(TeleportersTest, LightningWithin220Units) {
 TEST_F(TeleportersTest, BoltsRunFromTheShipToTheStationShaken) {
   BeamerAt(0, 150, -60);
   BeamerAt(3, -100, 80);  // the later station gets the bolts
-  UpdateBeamers(w, display);
+  UpdateBeamers(w);
   const Point16 b = w.Beamers[3];
   const int cx = b.x - w.ShipPoint.x + 330;
   const int cy = b.y - w.ShipPoint.y + 250;
@@ -71,7 +71,7 @@ TEST_F(TeleportersTest, BoltsRunFromTheShipToTheStationShaken) {
 
 TEST_F(TeleportersTest, LightningIsDrawnOnEvenFramesOnly) {
   BeamerAt(0, 150, 0);
-  UpdateBeamers(w, display);
+  UpdateBeamers(w);
   for (int frame : {8, 9}) {
     w.FrameCount = frame;
     FillSurface(display.BackBuffer, 0);

@@ -6,49 +6,48 @@
 #include <string>
 #include <vector>
 
+#include "combat/shots.h"
+#include "combat/sprites.h"
 #include "core/ships.h"
 #include "display/display.h"
 #include "display/draw.h"
 #include "platform/headless/headless_platform.h"
-#include "display/image_archive.h"
 #include "sound/sound.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/launch.h"
+#include "tests/support/no_screens.h"
 
 namespace qlm {
 namespace {
 
-// A ship of type 0 at rest in the middle of the arena, heading 1.0, as a launch leaves it;
-// the platform, display and sound are bare, so nothing here needs the data files.
+// A ship of type 0 at rest in the middle of the arena, heading 1.0, as a launch leaves it,
+// with the sound effects off; the platform and sound are bare and there is no display, so
+// nothing here needs the data files.
 struct FlightTest : ::testing::Test {
-  FlightTest() {
-    FillShips(world);
-    BuildDirTable(world);
-    BuildGunPorts(world);
-    testing::LaunchShip(world);
-  }
+  FlightTest() { testing::LaunchShip(world); }
+  // Steps 4 to 10 of the in-flight frame.
   void Fly(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       ++world.FrameCount;
-      FlightStep(world, services);
+      qlm::Fly(world);
+      FireSalvo(world, services);
     }
   }
 
   World world;
   HeadlessPlatform platform;
-  Display display{platform};
   Sound sound{platform};
-  ImageArchive pictures;
-  Services services{display, sound, platform, pictures};
+  testing::NoScreens screens;
+  Services services{sound, platform, screens};
 };
 
 TEST_F(FlightTest, DirectionTableTurnsClockwiseInArenaCoordinates) {
-  EXPECT_EQ(world.DirTable[0].cos, 1.0);
-  EXPECT_EQ(world.DirTable[0].sin, 0.0);
-  EXPECT_NEAR(world.DirTable[64].cos, 0.0, 1e-15);
-  EXPECT_EQ(world.DirTable[64].sin, -1.0);
-  EXPECT_EQ(world.DirTable[128].cos, -1.0);
-  EXPECT_NEAR(world.DirTable[192].sin, 1.0, 1e-15);
+  EXPECT_EQ(DirTable[0].cos, 1.0);
+  EXPECT_EQ(DirTable[0].sin, 0.0);
+  EXPECT_NEAR(DirTable[64].cos, 0.0, 1e-15);
+  EXPECT_EQ(DirTable[64].sin, -1.0);
+  EXPECT_EQ(DirTable[128].cos, -1.0);
+  EXPECT_NEAR(DirTable[192].sin, 1.0, 1e-15);
 }
 
 TEST_F(FlightTest, GunPortsTurnWithTheHeading) {
@@ -59,7 +58,7 @@ TEST_F(FlightTest, GunPortsTurnWithTheHeading) {
   for (const Case& c : {Case{0, {17, -15, 17, 15}}, Case{32, {1, -23, 23, -1}},
                         Case{64, {-15, -17, 15, -17}}, Case{128, {-17, 15, -17, -15}},
                         Case{192, {15, 17, -15, 17}}}) {
-    EXPECT_EQ(world.GunPorts[c.h], c.port) << "heading " << c.h;
+    EXPECT_EQ(GunPorts[c.h], c.port) << "heading " << c.h;
   }
 }
 
@@ -170,12 +169,12 @@ TEST_F(FlightTest, TheShipReentersTwoHundredUnitsInsideTheOppositeEdge) {
     double expected_x, expected_y;
   };
   const Case cases[] = {
-      {9999.0, 5000.0, 1.0, 30, 200.0, 5000.0 + 30 * world.DirTable[1].sin / 15},
+      {9999.0, 5000.0, 1.0, 30, 200.0, 5000.0 + 30 * DirTable[1].sin / 15},
       {0.0, 5000.0, 1.0, 0, 0.0, 5000.0},          // 0 itself is inside
       {10000.0, 10000.0, 1.0, 0, 10000.0, 10000.0},  // and so is 10000
-      {1.0, 5000.0, 128.0, 30, 9800.0, 5000.0 + 30 * world.DirTable[128].sin / 15},
-      {5000.0, 1.0, 64.0, 30, 5000.0 + 30 * world.DirTable[64].cos / 15, 9800.0},
-      {5000.0, 9999.0, 192.0, 30, 5000.0 + 30 * world.DirTable[192].cos / 15, 200.0},
+      {1.0, 5000.0, 128.0, 30, 9800.0, 5000.0 + 30 * DirTable[128].sin / 15},
+      {5000.0, 1.0, 64.0, 30, 5000.0 + 30 * DirTable[64].cos / 15, 9800.0},
+      {5000.0, 9999.0, 192.0, 30, 5000.0 + 30 * DirTable[192].cos / 15, 200.0},
   };
   for (const Case& c : cases) {
     world.ShipX = c.x;
@@ -303,7 +302,8 @@ TEST(FlightSound, ASalvoPlaysTheLaserOnlyWithSoundEffectsOn) {
   game.platform.TakePlayedWaves();
   for (uint8_t sfx : {1, 0}) {
     world.SfxOn = sfx;
-    FlightStep(world, services);
+    Fly(world);
+    FireSalvo(world, services);
     EXPECT_EQ(game.platform.TakePlayedWaves(),
               sfx ? std::vector<std::string>{"laser"} : std::vector<std::string>{});
   }

@@ -46,7 +46,10 @@ class HiscoreFile : public ::testing::Test {
   }
   bool Insert(int32_t mission, int32_t value, std::string_view name = "Zed") {
     world_.MissionMode = mission;
-    return InsertHiscore(world_, *platform_, value, name);
+    // As the step that ends a mission does: the tables saved when the value entered.
+    const bool entered = EnterHiscore(world_, value, name);
+    if (entered) SaveHiscores(world_, *platform_);
+    return entered;
   }
 
   std::string dir_ = testing::MakeTempDir();
@@ -139,6 +142,20 @@ TEST_F(HiscoreFile, AValueThatDoesNotEnterWritesNothing) {
   Load();
   EXPECT_FALSE(Insert(2, 999));
   EXPECT_EQ(Get(), stored);
+}
+
+// A file longer than the record is read for its first 660 bytes and left whole while
+// nothing enters; an entry then writes the record alone.
+TEST_F(HiscoreFile, ALongerFileStaysAsItIsUntilAValueEnters) {
+  SetDefaultHiscores(world_);
+  Bytes stored = EncodeHiscores(world_);
+  stored.resize(kHiscoreFileSize + 100, 0xA5);
+  Put(stored);
+  EXPECT_EQ(Load(), "");
+  EXPECT_FALSE(Insert(1, 999));
+  EXPECT_EQ(Get(), stored);
+  EXPECT_TRUE(Insert(1, 1001));
+  EXPECT_EQ(Get(), EncodeHiscores(world_));
 }
 
 TEST_F(HiscoreFile, LoadingKeepsEveryByteAndCutsLongNames) {

@@ -9,7 +9,6 @@ namespace qlm {
 namespace {
 
 struct KeyboardTest : ::testing::Test {
-  KeyboardTest() { FillShips(world); }
   World world;
 };
 

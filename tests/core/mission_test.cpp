@@ -30,7 +30,7 @@ TEST_F(InFlightTest, EndMissionPlaysAnExplosionStopsTheHumAndEndsOnce) {
   }
 
   const World ended = world();
-  EndMission(world(), services, true);  // a second trigger: nothing at all
+  EXPECT_FALSE(EndMission(world(), services, true));  // a second trigger: nothing at all
   EXPECT_EQ(world(), ended);
   EXPECT_TRUE(game.platform.TakePlayedWaves().empty());
 }
@@ -62,12 +62,13 @@ TEST_F(InFlightTest, ACompletedMissionRecordsItsValueUnderThePlayersName) {
     world().Score = 5500;
     world().MissionStartTicks = 2000000;
     world().NowTicks = 2000000 + 1234567;
-    EndMission(world(), services, true);
+    EXPECT_TRUE(EndMission(world(), services, true));
     const THiscoreTable& table = world().Hiscores[c.table];
     const int place = c.mission == 3 ? 1 : 5;  // 1234567 ms lies between 20 and 21 minutes
     EXPECT_EQ(table[place].Value, c.value);
     EXPECT_EQ(table[place].Name.view(), "Nia");
-    EXPECT_TRUE(game.platform.FileExists(kHiscoreFile));
+    EXPECT_EQ(game.platform.ReadFile(kHiscoreFile).status, FileRead::Status::kMissing)
+        << "the step that ended it saves";
   }
 }
 
@@ -76,9 +77,8 @@ TEST_F(InFlightTest, AFailedMissionRecordsNothing) {
   const auto tables = world().Hiscores;
   world().MissionMode = 1;
   world().Score = 99999;
-  EndMission(world(), services, false);
+  EXPECT_FALSE(EndMission(world(), services, false));
   EXPECT_EQ(world().Hiscores, tables);
-  EXPECT_FALSE(game.platform.FileExists(kHiscoreFile));
 }
 
 // A platform whose every file write fails, as on a full disk.
@@ -90,17 +90,15 @@ class FullDiskPlatform : public HeadlessPlatform {
   }
 };
 
-TEST_F(InFlightTest, AFailedSaveIsReportedAndTheMissionStillEnds) {
+TEST_F(InFlightTest, AFailedSaveIsReported) {
   FullDiskPlatform full_disk;
-  Services full_disk_services{services.display, services.sound, full_disk, services.pictures};
   SetDefaultHiscores(world());
   world().MissionMode = 2;
   world().Score = 20000;
+  ASSERT_TRUE(EndMission(world(), services, true));
   ::testing::internal::CaptureStderr();
-  EndMission(world(), full_disk_services, true);
+  SaveHiscores(world(), full_disk);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("no space left"), std::string::npos);
-  EXPECT_EQ(world().GameState, kResults);
-  EXPECT_EQ(world().MissionCompleted, 1);
   EXPECT_EQ(world().Hiscores[1][0].Value, 20000);
 }
 
@@ -119,6 +117,7 @@ TEST_F(InFlightTest, TimeUpAndDestroyedInOneFrameEndsOnceAsCompleted) {
   const THiscoreTable& table = world().Hiscores[0];
   EXPECT_EQ(table[5].Value, 5500);
   EXPECT_EQ(table[6].Value, 5000) << "entered once";
+  EXPECT_EQ(game.platform.ReadFile(kHiscoreFile).status, FileRead::Status::kOk) << "and saved by the frame's step";
   int explosions = 0;
   for (const std::string& wave : game.platform.TakePlayedWaves()) explosions += wave[0] == '#';
   EXPECT_EQ(explosions, 1);

@@ -19,11 +19,9 @@ TEST(Ships, EachTypeFliesAndFightsByItsRatings) {
       {2, "Brindle Vex", 360, 3, 6, 12, 40}, {3, "Quorrin", 280, 2, 4, 12, 60},
       {4, "Halden Pair", 120, 1, 2, 10, 90}, {5, "Fizzcake", 200, 2, 3, 5, 50},
   };
-  World world;
-  FillShips(world);
   for (const ShipCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const TShip& ship = world.Ships[c.index];
+    const TShip& ship = Ships[c.index];
     EXPECT_EQ(ship.Name.view(), c.name);
     EXPECT_EQ(TopSpeed(ship), c.top);
     EXPECT_EQ(Acceleration(ship), c.acceleration);
@@ -35,10 +33,9 @@ TEST(Ships, EachTypeFliesAndFightsByItsRatings) {
 
 TEST(Ships, AnIndexOutsideTheTableReadsTheFirstType) {
   World world;
-  FillShips(world);
   for (int8_t index : {int8_t{-1}, int8_t{6}, int8_t{127}, int8_t{-128}}) {
     world.ShipIndex = index;
-    EXPECT_EQ(&CurrentShip(world), &world.Ships[0]) << int{index};
+    EXPECT_EQ(&CurrentShip(world), &Ships[0]) << int{index};
     EXPECT_EQ(CurrentShipRow(world), 0) << int{index};
   }
   world.ShipIndex = 5;

@@ -1,6 +1,7 @@
 // The field lists name every member of every record of the world, once and in order, so
-// the simulator's dump and set reach all of them.
-#include "core/world.h"
+// the simulator's dump and set reach all of them; beside the members they show the tables
+// made once, which lie outside the record.
+#include "core/variables.h"
 
 #include <gtest/gtest.h>
 
@@ -26,24 +27,31 @@ constexpr std::size_t MemberCount() {
     return sizeof...(Members);
 }
 
+// Every name listed once, and as many inside the record as it has members.
 template <class T>
-std::vector<std::string> ListedNames() {
+void ExpectEveryMemberListedOnce(const char* record, std::size_t members) {
+  SCOPED_TRACE(record);
+  static const T value{};
+  const auto* begin = reinterpret_cast<const char*>(&value);
   std::vector<std::string> names;
-  const T record{};
-  ForEachField(record, [&](const char* name, const auto&) { names.push_back(name); });
-  return names;
+  std::size_t inside = 0;
+  ForEachField(value, [&](const char* name, const auto& field) {
+    names.push_back(name);
+    const auto* at = reinterpret_cast<const char*>(&field);
+    inside += at >= begin && at < begin + sizeof(T);
+  });
+  EXPECT_EQ(inside, members);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }
 
 template <class T>
 void ExpectEveryMemberListedOnce(const char* record) {
-  SCOPED_TRACE(record);
-  const std::vector<std::string> names = ListedNames<T>();
-  EXPECT_EQ(names.size(), MemberCount<T>());
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  ExpectEveryMemberListedOnce<T>(record, MemberCount<T>());
 }
 
 TEST(World, EveryRecordListsEveryMemberOnce) {
-  ExpectEveryMemberListedOnce<World>("World");
+  ExpectEveryMemberListedOnce<World>(
+      "World", MemberCount<Gameplay>() + MemberCount<ScreenState>() + MemberCount<Settings>());
   ExpectEveryMemberListedOnce<TShip>("TShip");
   ExpectEveryMemberListedOnce<TDirection>("TDirection");
   ExpectEveryMemberListedOnce<TGunPort>("TGunPort");
@@ -52,8 +60,8 @@ TEST(World, EveryRecordListsEveryMemberOnce) {
   ExpectEveryMemberListedOnce<TAsteroid>("TAsteroid");
   ExpectEveryMemberListedOnce<TSpark>("TSpark");
   ExpectEveryMemberListedOnce<TPickup>("TPickup");
-  ExpectEveryMemberListedOnce<TScrmess>("TScrmess");
-  ExpectEveryMemberListedOnce<TMessagerect>("TMessagerect");
+  ExpectEveryMemberListedOnce<TTickerLine>("TTickerLine");
+  ExpectEveryMemberListedOnce<TConfirmBox>("TConfirmBox");
   ExpectEveryMemberListedOnce<TCreditSprite>("TCreditSprite");
   ExpectEveryMemberListedOnce<THiscoreEntry>("THiscoreEntry");
   ExpectEveryMemberListedOnce<TNameBox>("TNameBox");

@@ -15,6 +15,7 @@
 #include "display/picture_table.h"
 #include "pictures.h"
 #include "platform/headless/headless_platform.h"
+#include "tests/support/build_tree.h"
 
 namespace qlm {
 namespace {
@@ -24,7 +25,7 @@ using testing::Pixels;
 
 std::vector<uint8_t> BuiltArchive() {
   const char* dir = std::getenv("QLM_DATA_DIR");
-  const std::string path = std::string(dir ? dir : QLM_BINARY_DIR "/data") + "/pic.dxg";
+  const std::string path = (dir ? std::string(dir) : BuildDir() + "/data") + "/pic.dxg";
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in) << path;
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

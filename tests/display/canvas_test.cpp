@@ -250,6 +250,64 @@ TEST(Canvas, TextIsWindows1252BytesWithALength) {
   EXPECT_EQ(Pixels(Text(std::string_view("A\0B", 3))), Pixels(Text("A?B")));
 }
 
+Surface TextWithin(std::string_view text, int right, int points = 24, int x = 10) {
+  return Drawn(400, 100, [&](Canvas& c) {
+    c.SetFontColour(kWhite);
+    c.SetFontSize(points);
+    c.TextOutWithin(x, 20, right, text);
+  });
+}
+
+// A text that ends within its room is drawn as TextOut draws it, to the pixel; its ink may
+// end on the room's last column.
+TEST(Canvas, TextThatFitsItsRoomIsDrawnAsItIs) {
+  for (const std::string_view text : {"mission failed", "W", "Tavrin"}) {
+    SCOPED_TRACE(std::string(text));
+    const Surface plain = Text(text);
+    const int ink_right = Ink(plain).Right;
+    EXPECT_EQ(Pixels(TextWithin(text, ink_right)), Pixels(plain));
+    EXPECT_EQ(Pixels(TextWithin(text, 400)), Pixels(plain));
+    EXPECT_NE(Pixels(TextWithin(text, ink_right - 1)), Pixels(plain));
+  }
+  EXPECT_EQ(Ink(TextWithin("", 10)), TRect{});
+}
+
+// A text too long for its room is set in the largest size whose ink ends before the room's
+// end, from the same start and on the same baseline (none of them reaches below it).
+TEST(Canvas, TextTooLongForItsRoomIsSetSmallerOnTheSameBaseline) {
+  const struct {
+    std::string_view text;
+    int points;
+    int room;
+  } cases[] = {{"WWWWWWWWWWWW", 24, 260}, {"mission completed", 24, 280},
+               {"Hiscore", 14, 40},       {"exterminate 30 aliens", 12, 90}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    Surface s(1, 1);
+    Canvas& canvas = SurfaceCanvas(s);
+    canvas.SetFontSize(c.points);
+    const int size = canvas.FittingSize(c.room, c.text);
+    ASSERT_LT(size, c.points);
+    const TRect fitted = Ink(TextWithin(c.text, 10 + c.room, c.points));
+    EXPECT_LE(fitted.Right, 10 + c.room);
+    EXPECT_EQ(fitted.Left, Ink(Text(c.text, size)).Left);
+    EXPECT_EQ(fitted.Bottom, Ink(Text(c.text, c.points)).Bottom) << "the baseline";
+    // One size larger would not have fitted.
+    EXPECT_GT(Ink(Text(c.text, size + 1)).Right, 10 + c.room);
+    EXPECT_EQ(canvas.settings().font_size, c.points) << "the canvas keeps its font";
+  }
+}
+
+// A room of nothing, or less, sets the text in the smallest size rather than failing.
+TEST(Canvas, NoRoomAtAllGivesTheSmallestSize) {
+  Surface s(1, 1);
+  Canvas& canvas = SurfaceCanvas(s);
+  canvas.SetFontSize(24);
+  EXPECT_EQ(canvas.FittingSize(0, "W"), 1);
+  EXPECT_EQ(canvas.FittingSize(-50, "W"), 1);
+  EXPECT_EQ(canvas.FittingSize(-50, ""), 24) << "nothing to fit";
+}
+
 // Boxes one pixel wide or high are a line of pixels; empty and inverted boxes draw nothing.
 TEST(Canvas, ThinAndEmptyBoxes) {
   const struct {

@@ -80,8 +80,8 @@ TEST_F(DisplayTest, NamedSurfacesHoldTheirPictures) {
   ExpectContent(display.StarSurface, 48, 32, {{kStarsPosition}});
   ExpectContent(display.GodmodeSurface, 320, 64,
                 {{PictureNamed("godmode")}, {PictureNamed("funken"), 0, 32}});
-  ExpectContent(display.RaketeSurface, 64, 16, {{PictureNamed("rakete")}});
-  ExpectContent(display.RocketSurface, 480, 32, {{PictureNamed("Rocket")}});
+  ExpectContent(display.ShotHeadSurface, 64, 16, {{PictureNamed("rakete")}});
+  ExpectContent(display.UpgradeSurface, 480, 32, {{PictureNamed("Rocket")}});
 }
 
 TEST_F(DisplayTest, TheMenuAtlasReplacesTheIntroCanvasUntilTheNextRestore) {

@@ -12,7 +12,7 @@ using testing::FilledSurface;
 using testing::NumberedSurface;
 using testing::Pixels;
 
-constexpr uint16_t kBackground = 0xABCD;
+using testing::kBackground;
 
 Surface Rotated(int x, int y, int w, int h, const TRect& rect, const Surface& src, double px,
                 double py, bool keyed, int angle, int size_x = 64, int size_y = 64) {

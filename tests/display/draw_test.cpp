@@ -13,7 +13,7 @@ using testing::FilledSurface;
 using testing::NumberedSurface;
 using testing::Pixels;
 
-constexpr uint16_t kBackground = 0xABCD;
+using testing::kBackground;
 
 // What a copy of src_rect to (x, y) must leave: the background outside `drawn`, the source
 // pixel under the unclipped mapping inside it, except keyed black.

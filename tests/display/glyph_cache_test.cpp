@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,6 +108,23 @@ TEST(GlyphCache, EachSizeAndWeightIsRenderedOnce) {
   EXPECT_EQ(&cache.Get(12, true), &twelve);
   EXPECT_NE(&cache.Get(12, false), &twelve);
   EXPECT_EQ(TextWidth(twelve, "ab"), twelve.advance['a'] + twelve.advance['b']);
+}
+
+// InkRight is where the drawn text's last lit column ends, whatever the last glyph's side
+// bearing; texts of nothing but spaces reach nowhere.
+TEST(GlyphCache, InkRightIsWhereTheDrawnTextEnds) {
+  GlyphCache cache(CanvasTypeface());
+  for (const std::string_view text : {"W", "mission completed", "f", "Tavrin ", "j", "  ", ""}) {
+    SCOPED_TRACE(std::string(text));
+    const GlyphSet& glyphs = cache.Get(24, true);
+    Surface s(400, 60);
+    cache.Draw(s, 20, 10, text, glyphs, {255, 255, 255});
+    int right = 20;
+    for (int y = 0; y < s.height(); ++y)
+      for (int x = 0; x < s.width(); ++x)
+        if (s.at(x, y)) right = std::max(right, x + 1);
+    EXPECT_EQ(20 + InkRight(glyphs, text), right);
+  }
 }
 
 TEST(Typeface, AMissingFamilyIsNamedInOneWarningAndAFallbackDraws) {

@@ -13,7 +13,7 @@ namespace {
 using testing::FilledSurface;
 using testing::Pixels;
 
-constexpr uint16_t kBackground = 0xABCD;
+using testing::kBackground;
 
 // Runs of every length from 1 to 40 and gaps of 1 to 6 across a sheet wider than several of
 // the runs' column blocks, different in every row.

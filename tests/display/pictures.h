@@ -17,6 +17,9 @@
 
 namespace qlm::testing {
 
+// What the tests fill a destination with, to see what a copy leaves alone.
+inline constexpr uint16_t kBackground = 0xABCD;
+
 // Pixel (x, y) is 1 + x + 64 y, never black (for sources up to 64 wide), except where the
 // hole pattern puts a black pixel.
 inline uint16_t Numbered(int x, int y) { return static_cast<uint16_t>(1 + x + 64 * y); }

@@ -14,7 +14,7 @@ using testing::FilledSurface;
 using testing::NumberedSurface;
 using testing::Pixels;
 
-constexpr uint16_t kBackground = 0xABCD;
+using testing::kBackground;
 
 struct Picture {
   const char* what;

@@ -7,17 +7,25 @@
 # takes of that screen after the same clicks. Then the program must have exited 0, written
 # nothing to standard error, and left the settings and the high-score entry the run earned.
 #
-# Usage: play_in_a_window.sh GAME SIM DATA_DIR OUT_DIR
+# The screen is larger than the frame and of another shape, so the full-screen window must
+# show the whole frame scaled, between black bars; on the title, Alt+Enter makes it a 640 x
+# 480 window and back.
+#
+# Usage: play_in_a_window.sh [--wm] [--record] GAME SIM DATA_DIR OUT_DIR
+# --wm: openbox manages the window; without it the X server is bare, as in a kiosk.
+# --record: the game records the play in OUT_DIR/game.rec, which replay_recorded_game.sh then
+# replays in the simulator and shows in the window.
+# The presenting path is the game's choice, or SDL's renderer where SDL_RENDER_DRIVER names one.
 # OUT_DIR is emptied first and keeps the screenshots (shots/), the simulator's pictures and
-# script (reference/) and the game's folder (game/). Exits 77 (skipped) when Xvfb, xdotool or
-# ImageMagick is not installed.
+# script (reference/) and the game's folder (game/). Exits 77 (skipped) when Xvfb, xdotool,
+# ImageMagick or (with --wm) openbox is not installed.
 set -uo pipefail
 
+window_manager= record=
+[[ $1 == --wm ]] && window_manager=openbox && shift
+[[ $1 == --record ]] && record=1 && shift
 game_binary=$(realpath "$1") sim=$(realpath "$2") data=$(realpath "$3") out=$(realpath -m "$4")
-# The screen is the frame's size: on a larger one, with no window manager to make the window
-# full-screen, SDL takes the window for as large as the screen while it stays 640 x 480, and
-# shows only a corner of the frame, enlarged.
-screen_size=640x480
+screen_width=1280 screen_height=720
 wait_limit=60        # seconds any stage may take to show
 poll_interval=0.2
 match_fuzz=10%       # colours this close count as the same
@@ -27,9 +35,9 @@ distinct_percent=30  # a region tells its screen from the one before by at least
 lit_percent=0.25     # a screenshot is blank when fewer of its pixels are lit
 changed_percent=0.1  # two screenshots of different screens differ in at least this share
 
-for tool in Xvfb xdotool import convert compare; do
+for tool in Xvfb xdotool import convert compare $window_manager; do
   if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
+    echo "skipped: $tool is not installed (Debian packages xvfb, xdotool, imagemagick, openbox)"
     exit 77
   fi
 done
@@ -44,11 +52,12 @@ fail() {
   exit 1
 }
 
-xvfb_pid= game_pid=
+source "$(dirname "$0")/../support/x_display.sh"
+game_pid=
 cleanup() {
   [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
+  [[ -n $game_pid ]] && wait "$game_pid" 2>/dev/null
+  stop_x_display
 }
 trap cleanup EXIT
 
@@ -169,18 +178,16 @@ done
 
 # --- The display and the game ----------------------------------------------------------------
 
-Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$out/display" \
-  >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-deadline=$((SECONDS + wait_limit))
-until [[ -s $out/display ]]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
-  ((SECONDS < deadline)) || fail "Xvfb gave no display within $wait_limit s"
-  sleep 0.1
-done
-export DISPLAY=:$(head -n1 "$out/display")
+x_display_wait=$wait_limit
+start_x_display "$screen_width" "$screen_height" "$out/xvfb.log" || fail "no display"
+if [[ -n $window_manager ]]; then
+  start_window_manager "$out/openbox.log" || fail "no window manager"
+fi
 
-(cd "$out/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game_binary") \
+game_options=()
+[[ -n $record ]] && game_options=(--record "$out/game.rec")
+(cd "$out/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game_binary" \
+  "${game_options[@]}") \
   >"$out/game.out" 2>"$out/game.err" &
 game_pid=$!
 game_running() { kill -0 "$game_pid" 2>/dev/null; }
@@ -196,25 +203,57 @@ done
 xdotool windowfocus --sync "$window" || fail "the window did not take the keyboard focus"
 
 # Where the frame lies on the screen: the window's place, and in it the frame scaled to fit
-# between black bars.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-read -r frame_x frame_y frame_w frame_h scale < <(awk -v x="$X" -v y="$Y" -v w="$WIDTH" \
-  -v h="$HEIGHT" 'BEGIN { s = w / 640 < h / 480 ? w / 640 : h / 480
-    fw = int(640 * s + 0.5); fh = int(480 * s + 0.5)
-    print x + int((w - fw) / 2), y + int((h - fh) / 2), fw, fh, s }')
-echo "the window is ${WIDTH}x${HEIGHT} at ($X, $Y), the frame in it ${frame_w}x${frame_h}" \
-  "at ($frame_x, $frame_y)"
+# between black bars. Waits until the window has the size WIDTH x HEIGHT.
+# Usage: place_frame WIDTH HEIGHT
+place_frame() {
+  local deadline=$((SECONDS + wait_limit))
+  until eval "$(xdotool getwindowgeometry --shell "$window")" &&
+    [[ "$WIDTH $HEIGHT" == "$1 $2" ]]; do
+    ((SECONDS < deadline)) || fail "the window is ${WIDTH}x${HEIGHT}, not $1x$2, after $wait_limit s"
+    sleep 0.1
+  done
+  # xdotool misplaces a window that a window manager framed; the pointer sent to the window's
+  # corner finds it.
+  xdotool mousemove --window "$window" 0 0
+  eval "$(xdotool getmouselocation --shell)"
+  read -r frame_x frame_y frame_w frame_h scale < <(awk -v x="$X" -v y="$Y" -v w="$WIDTH" \
+    -v h="$HEIGHT" 'BEGIN { if (640 * h > 480 * w) { fw = w; fh = int(480 * w / 640) }
+      else { fh = h; fw = int(640 * h / 480) }
+      print x + int((w - fw) / 2), y + int((h - fh) / 2), fw, fh, fw / 640 }')
+  echo "the window is ${WIDTH}x${HEIGHT} at ($X, $Y), the frame in it ${frame_w}x${frame_h}" \
+    "at ($frame_x, $frame_y)"
+}
+# Full screen, the window covers the screen, whether a window manager made it so or not.
+place_frame "$screen_width" "$screen_height"
+((X == 0 && Y == 0)) || fail "the full-screen window is at ($X, $Y), not at the screen's corner"
 
 to_screen() {
   awk -v x="$1" -v y="$2" -v fx="$frame_x" -v fy="$frame_y" -v s="$scale" \
     'BEGIN { print fx + int((x + 0.5) * s), fy + int((y + 0.5) * s) }'
 }
 
-# The root window's picture, cut to the frame and brought to 640 x 480.
+# The root window's picture, cut to the frame and brought to 640 x 480; the whole screen is
+# kept in $out/screen.png.
 screenshot() {
-  import -window root png:- 2>>"$out/import.log" |
-    convert png:- -crop "${frame_w}x${frame_h}+${frame_x}+${frame_y}" +repage \
+  import -window root "$out/screen.png" 2>>"$out/import.log" &&
+    convert "$out/screen.png" -crop "${frame_w}x${frame_h}+${frame_x}+${frame_y}" +repage \
       -sample '640x480!' "$1" || fail "no screenshot could be taken (see $out/import.log)"
+}
+
+# The bars beside the frame in the window (the whole window width or height beside it) must
+# be black in $out/screen.png: a frame drawn too large or in the wrong place shows in them.
+check_bars() {
+  local bars=() bar brightest
+  ((frame_x > X)) && bars+=("$((frame_x - X))x${HEIGHT}+${X}+${Y}"
+    "$((X + WIDTH - frame_x - frame_w))x${HEIGHT}+$((frame_x + frame_w))+${Y}")
+  ((frame_y > Y)) && bars+=("${WIDTH}x$((frame_y - Y))+${X}+${Y}"
+    "${WIDTH}x$((Y + HEIGHT - frame_y - frame_h))+${X}+$((frame_y + frame_h))")
+  for bar in "${bars[@]}"; do
+    brightest=$(convert "$out/screen.png" -crop "$bar" +repage -colorspace gray \
+      -format '%[fx:maxima * 100]' info:)
+    awk -v b="$brightest" 'BEGIN { exit !(b < 2) }' ||
+      fail "the bar $bar beside the frame is not black (brightest $brightest %) in $1"
+  done
 }
 
 real_step() {
@@ -241,7 +280,7 @@ wait_for() {
     game_running || game_gone "$name"
     screenshot "$shot"
     differing_percent "$shot" "$out/reference/$name.png" "$region"
-    ((percent <= match_percent)) && return
+    ((percent <= match_percent)) && check_bars "$shot" && return
     missed=$percent
     if [[ -n $other ]]; then
       differing_percent "$shot" "$out/reference/$other.png" "$(region_of "$other")"
@@ -267,10 +306,21 @@ for stage in "${stages[@]}"; do
   else
     wait_for "$name" "$shot"
   fi
+  if [[ $name == title ]]; then
+    # Alt+Enter: the frame whole in a 640 x 480 window, then on the whole screen again.
+    for size in "640 480" "$screen_width $screen_height"; do
+      xdotool key alt+Return
+      place_frame $size
+      next_shot "title_${size/ /x}"
+      wait_for title "$shot"
+    done
+  fi
   if [[ $name == flight ]]; then
-    # Thrust and fire throughout; turn left until the ship at the centre has left its launch
-    # heading, then right for a second, then brake for a second.
-    xdotool keydown Up keydown Control_L keydown Left
+    # Fire throughout; turn left on the spot until the ship at the centre has left its launch
+    # heading, then thrust and turn right for a second, then brake for a second. The ship
+    # flies only that second: a loaded machine can take long to see the turn, and a ship
+    # thrusting all that while could meet enough aliens to be destroyed before the surrender.
+    xdotool keydown Control_L keydown Left
     next_shot turned
     deadline=$((SECONDS + wait_limit))
     while screenshot "$shot" && differing_percent "$shot" "$out/reference/flight.png" \
@@ -278,7 +328,7 @@ for stage in "${stages[@]}"; do
       ((SECONDS < deadline)) || fail "the ship did not turn within $wait_limit s"
       sleep "$poll_interval"
     done
-    xdotool keyup Left keydown Right
+    xdotool keyup Left keydown Up keydown Right
     sleep 1
     xdotool keyup Right keyup Up keydown Down
     sleep 1
@@ -307,10 +357,10 @@ for shot in "${shots[@]}"; do
   awk -v lit="$lit" -v least="$lit_percent" 'BEGIN { exit !(lit >= least) }' ||
     fail "$shot is blank: only $lit % of its pixels are lit"
 done
-# Every two differ, but for the title, which is shown twice.
+# Every two differ, but for the title, which is shown four times.
 for ((i = 0; i < ${#shots[@]}; i++)); do
   for ((j = i + 1; j < ${#shots[@]}; j++)); do
-    [[ ${shots[i]} == *-title.png && ${shots[j]} == *-title_again.png ]] && continue
+    [[ ${shots[i]} == *-title*.png && ${shots[j]} == *-title*.png ]] && continue
     count=$(compare -metric AE -fuzz "$match_fuzz" "${shots[i]}" "${shots[j]}" null: 2>&1)
     awk -v n="$count" -v least="$changed_percent" 'BEGIN { exit !(n * 100 / 307200 >= least) }' ||
       fail "${shots[i]} and ${shots[j]} show the same picture"
@@ -338,3 +388,7 @@ $actual_hiscores
 instead of:
 $expected_hiscores"
 echo "played from the intro to the quit button; the flight scored $score"
+if [[ -n $record ]]; then
+  bash "$(dirname "$0")/replay_recorded_game.sh" "$game_binary" "$sim" "$data" "$out" "$score" ||
+    fail "the recorded game did not replay (see above)"
+fi

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/world.h"
+#include "game/screens.h"
 
 namespace qlm {
 namespace {
 
-// Points on and just past the edges that matter; both ends of a range belong to it.
+// Points on and just past the edges that matter.
 TEST(ButtonAt, EdgesOfTheHitAreasOnEveryScreen) {
   struct Probe {
     uint8_t state;
@@ -44,7 +45,7 @@ TEST(ButtonAt, EdgesOfTheHitAreasOnEveryScreen) {
       {kInFlight, 300, 200, 0}, {kIntro, 300, 200, 0}, {6, 300, 200, 0},
   };
   for (const Probe& p : probes) {
-    EXPECT_EQ(ButtonAt(p.state, p.x, p.y), p.button)
+    EXPECT_EQ(ButtonAt(EntryOf(static_cast<Screen>(p.state)).buttons, {p.x, p.y}), p.button)
         << "screen " << int(p.state) << " at (" << p.x << ", " << p.y << ")";
   }
 }

@@ -11,16 +11,18 @@ namespace {
 
 class CursorTest : public testing::FrontEndTest {
  protected:
-  // Draws the cursor on a black back buffer; true when anything was drawn.
+  // One frame's cursor on a black back buffer; true when anything was drawn.
   bool Draw() {
     Surface& back = game.form.display().BackBuffer;
     FillSurface(back, 0);
-    DrawCursor(world(), services());
+    StepCursor(world(), sketch, services());
+    DrawCursor(world(), sketch, game.form.display());
     for (int y = 0; y < back.height(); ++y)
       for (int x = 0; x < back.width(); ++x)
         if (back.at(x, y) != 0) return true;
     return false;
   }
+  Sketch sketch;
 };
 
 TEST_F(CursorTest, TheCursorSitsAtTheMouseWithItsTipThereFromTheStart) {

@@ -36,7 +36,7 @@ class FrontEndTest : public ::testing::Test {
     }
   }
   // The screen as a click on it would find it: GameState set, the mouse not yet moved.
-  void Screen(uint8_t game_state) { world().GameState = game_state; }
+  void Screen(qlm::Screen screen) { world().GameState = screen; }
   std::vector<std::string> Played() { return platform().TakePlayedWaves(); }
 
   GameFixture game;

@@ -33,7 +33,7 @@ class InGameMenuTest : public testing::FrontEndTest {
   void ClickIcon(uint8_t item) { ClickAt(kIcon[item - kSoundIcon].x, kIcon[item - kSoundIcon].y); }
   void AnswerAt(TPoint p) { ClickAt(p.x, p.y); }
   std::string TopMessage() {
-    for (const TScrmess& line : world().Messages)
+    for (const TTickerLine& line : world().Messages)
       if (line.Counter > 0) return std::string(line.Text.view());
     return {};
   }
@@ -49,6 +49,7 @@ TEST_F(InGameMenuTest, TheStripSlidesFourPixelsAFrameAndItsIconsAnswerAtOnce) {
   EXPECT_EQ(world().StripOpen, 1);
   EXPECT_EQ(world().HoverItem, kMusicIcon);
   for (int frame = 1; frame <= 17; ++frame) {
+    StepIconStrip(world());
     DrawIconStrip(world(), display());
     EXPECT_EQ(world().StripHeight, std::min(4 * frame, 64));
   }
@@ -60,6 +61,7 @@ TEST_F(InGameMenuTest, TheStripSlidesFourPixelsAFrameAndItsIconsAnswerAtOnce) {
   EXPECT_EQ(world().StripOpen, 0);
   EXPECT_EQ(world().HoverItem, 0) << "the highlight goes at once";
   for (int frame = 1; frame <= 17; ++frame) {
+    StepIconStrip(world());
     DrawIconStrip(world(), display());
     EXPECT_EQ(world().StripHeight, std::max(64 - 4 * frame, 0));
   }
@@ -71,6 +73,7 @@ TEST_F(InGameMenuTest, TheStripShowsTheHighlightAndTheSwitchedOffMarks) {
     FillSurface(display().BackBuffer, 0);
     world().StripOpen = 1;
     world().StripHeight = 64;
+    StepIconStrip(world());
     DrawIconStrip(world(), display());
     std::vector<uint16_t> pixels;
     for (int y = strip.Top; y < strip.Bottom; ++y)
@@ -90,7 +93,7 @@ TEST_F(InGameMenuTest, TheStripShowsTheHighlightAndTheSwitchedOffMarks) {
 
 TEST_F(InGameMenuTest, TheBoxGrowsFromTheIconToItsEndInSixteenSteps) {
   ClickIcon(kSurrenderIcon);
-  const TMessagerect& box = world().ConfirmBox;
+  const TConfirmBox& box = world().ConfirmBox;
   EXPECT_EQ(box.Visible, 1);
   EXPECT_EQ(box.Action, kReturnToMenu);
   EXPECT_EQ(box.CurRect, (TRect{128, 0, 192, 64}));
@@ -99,13 +102,13 @@ TEST_F(InGameMenuTest, TheBoxGrowsFromTheIconToItsEndInSixteenSteps) {
   StepConfirmBox(world());
   EXPECT_EQ(box.CurRect, (TRect{130, 7, 210, 82}));
   for (int step = 2; step < 16; ++step) StepConfirmBox(world());
-  EXPECT_NE(box.CurRect, box.EndRect);
+  EXPECT_NE(box.CurRect, ConfirmBoxEndRect);
   StepConfirmBox(world());
   EXPECT_EQ(box.Step, 16);
   EXPECT_EQ(box.CurRect, (TRect{160, 120, 480, 360}));
   StepConfirmBox(world());
   EXPECT_EQ(box.Step, 16);
-  EXPECT_EQ(box.CurRect, box.EndRect);
+  EXPECT_EQ(box.CurRect, ConfirmBoxEndRect);
 
   ClickIcon(kTerminateIcon);  // another icon starts the box again from there
   EXPECT_EQ(box.Action, kQuitGame);
@@ -129,7 +132,7 @@ TEST_F(InGameMenuTest, SurrenderAnswersWhileTheBoxGrowsAndCountsOnlyInMission2) 
     EXPECT_EQ(world().GameState, kResults);
     EXPECT_EQ(world().MissionCompleted, mission == 2);
     EXPECT_EQ(world().ConfirmBox.Visible, 0);
-    EXPECT_EQ(platform().FileExists(kHiscoreFile), mission == 2);
+    EXPECT_EQ(platform().ReadFile(kHiscoreFile).status == FileRead::Status::kOk, mission == 2);
     const Waves played = Played();
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played[0], "click");
@@ -138,11 +141,11 @@ TEST_F(InGameMenuTest, SurrenderAnswersWhileTheBoxGrowsAndCountsOnlyInMission2) 
 
 TEST_F(InGameMenuTest, AnOpenBoxAndTheStripsHeightCarryIntoTheNextMission) {
   Move(160, 32);
-  for (int frame = 0; frame < 5; ++frame) DrawIconStrip(world(), display());
+  for (int frame = 0; frame < 5; ++frame) StepIconStrip(world());
   Click();
   for (int step = 0; step < 16; ++step) StepConfirmBox(world());
   EndMission(world(), services(), true);  // the time ran out under the open box
-  PrepareNewMission(world(), services());
+  StartMission(world(), services());
   EXPECT_EQ(world().ConfirmBox.Visible, 1);
   EXPECT_EQ(world().ConfirmBox.Step, 16);
   EXPECT_EQ(world().StripHeight, 20);
@@ -172,8 +175,8 @@ TEST_F(InGameMenuTest, QuitConfirmedStopsBothStreamsRecordsNothingAndWritesTheSe
   ASSERT_TRUE(engine().State() && music().State());
   EXPECT_FALSE(engine().State()->playing);
   EXPECT_FALSE(music().State()->playing);
-  EXPECT_FALSE(platform().FileExists(kHiscoreFile));
-  EXPECT_TRUE(platform().FileExists(kConfigFile));
+  EXPECT_EQ(platform().ReadFile(kHiscoreFile).status, FileRead::Status::kMissing);
+  EXPECT_EQ(platform().ReadFile(kConfigFile).status, FileRead::Status::kOk);
 }
 
 TEST_F(InGameMenuTest, TheSwitchesTurnTheStreamsAndPostTheirTexts) {

@@ -4,6 +4,7 @@
 
 #include "display/display.h"
 #include "display/image_archive.h"
+#include "game/screens.h"
 #include "tests/support/game_fixture.h"
 
 namespace qlm {
@@ -12,17 +13,19 @@ namespace {
 // The intro as the program starts it, drawn one frame at a time.
 struct IntroTest : ::testing::Test {
   World& world() { return game.world(); }
-  Display& display() { return game.services().display; }
+  Display& display() { return game.form.display(); }
 
+  // The intro's own steps of the frame.
   void DrawFrame(int32_t frame) {
     world().FrameCount = frame;
-    DrawIntro(world(), game.services());
+    Frame steps = game.form.NewFrame();
+    EntryOf(kIntro).frame(steps);
   }
 
   // Whether every pixel the archive image shows (its black is see-through) is on the back
   // buffer at (x, y), that is whether nothing else was drawn over it either.
   bool Shows(std::string_view name, int x, int y) {
-    const Surface& picture = game.services().pictures.Find(name).picture;
+    const Surface& picture = game.form.pictures().Find(name).picture;
     for (int py = 0; py < picture.height(); ++py)
       for (int px = 0; px < picture.width(); ++px)
         if (picture.at(px, py) != 0 &&

@@ -1,4 +1,4 @@
-#include "frontend/mouse.h"
+#include "game/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,9 @@ class MouseTest : public testing::FrontEndTest {
 
 TEST_F(MouseTest, ClicksMoveBetweenTheScreens) {
   struct Case {
-    uint8_t from;
+    qlm::Screen from;
     TPoint at;
-    uint8_t to;
+    qlm::Screen to;
   };
   const Case cases[] = {
       {kTitle, kTitleItem[2], kRanking},    {kTitle, kTitleItem[3], kCredits},
@@ -63,7 +63,7 @@ TEST_F(MouseTest, TheRankingsTabsChooseTheTableAndOtherNumbersDoNothing) {
   EXPECT_TRUE(Played().empty());
 }
 
-TEST_F(MouseTest, TitleItemOnePreparesANewMissionAndTheSecondClickFindsNoButton) {
+TEST_F(MouseTest, TitleItemOnePreparesANewMission) {
   Screen(kTitle);
   world().Score = 777;
   world().ShipIndex = 4;
@@ -74,12 +74,8 @@ TEST_F(MouseTest, TitleItemOnePreparesANewMissionAndTheSecondClickFindsNoButton)
   EXPECT_EQ(world().Score, 0);
   EXPECT_EQ(world().ShipIndex, 0);
   EXPECT_EQ(world().MissionMode, 3);
-  EXPECT_EQ(world().HoverItem, 0) << "the reset forgets the button";
   EXPECT_EQ(world().Aliens[0].Dying, 0) << "a new arena";
   EXPECT_EQ(Played(), (Waves{"select", "click"}));
-  Click();  // without moving: no button, so mission 1 is not chosen
-  EXPECT_EQ(world().GameState, kMissionChoice);
-  EXPECT_TRUE(Played().empty());
 }
 
 TEST_F(MouseTest, TheMissionChoiceSetsTheMissionUpToXOf454) {
@@ -94,52 +90,110 @@ TEST_F(MouseTest, TheMissionChoiceSetsTheMissionUpToXOf454) {
   EXPECT_EQ(world().GameState, kMissionChoice);
 }
 
-TEST_F(MouseTest, ANumberLeftFromThePreviousScreenActsOnTheNext) {
-  // Title item 2 twice: the ranking opens, then shows the table of mission 2.
-  Screen(kTitle);
-  world().MissionMode = 1;
-  ClickAt(kTitleItem[2]);
-  Click();
-  EXPECT_EQ(world().GameState, kRanking);
-  EXPECT_EQ(world().MissionMode, 2);
+// Every button of every menu clicked twice without moving, as a double click does: the new
+// screen lights the button under the mouse at once, with no "select", and the second click
+// acts on it. Only the title's quit item ends the game, here where the credits' back button
+// lies over it.
+TEST_F(MouseTest, TheSecondClickOfADoubleClickActsOnTheButtonUnderTheMouse) {
+  struct Case {
+    qlm::Screen screen;
+    TPoint at;
+    uint8_t lit;   // HoverItem on the screen the first click opened
+    qlm::Screen ends;// GameState after the second click
+    bool closes;
+  };
+  constexpr TPoint kMission[] = {{}, {300, 204}, {300, 252}, {300, 300}};
+  const Case cases[] = {
+      {kTitle, kTitleItem[1], 1, kShipChoice, false},  // mission 1, as a double click would
+      {kTitle, kTitleItem[2], 0, kRanking, false},
+      {kTitle, kTitleItem[3], 0, kCredits, false},
+      {kTitle, kTitleItem[4], 4, kTitle, true},
+      {kMissionChoice, kMission[1], 0, kShipChoice, false},
+      {kMissionChoice, kMission[2], 4, kShipChoice, false},  // the next ship
+      {kMissionChoice, kMission[3], 2, kShipChoice, false},  // the rating bars
+      {kShipChoice, kShipName, 1, kShipChoice, false},
+      {kShipChoice, kPreviousShip, 3, kShipChoice, false},
+      {kShipChoice, kNextShip, 4, kShipChoice, false},
+      {kShipChoice, kRatingBars, 2, kShipChoice, false},
+      {kShipChoice, kLaunch, 0, kInFlight, false},
+      {kRanking, kRankingTab[1], 1, kRanking, false},
+      {kRanking, kRankingTab[2], 2, kRanking, false},
+      {kRanking, kRankingTab[3], 3, kRanking, false},
+      {kRanking, kRankingBack, 0, kTitle, false},
+      {kResults, kResultsBack, 0, kTitle, false},
+      {kResults, kResultsRanking, 0, kRanking, false},
+      {kCredits, kCreditsBack, 4, kTitle, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "screen " << int(c.screen) << " at " << c.at.x << ", "
+                                      << c.at.y);
+    testing::GameFixture fresh;  // a game of its own, since one of them closes
+    Game& form = fresh.form;
+    form.world().SfxOn = 1;
+    form.world().GameState = c.screen;
+    form.MouseMove(c.at.x, c.at.y);
+    fresh.platform.TakePlayedWaves();
+    form.MouseDown();
+    if (!form.closed()) {
+      EXPECT_EQ(form.world().HoverItem, c.lit);
+      EXPECT_EQ(fresh.platform.TakePlayedWaves(), Waves{"click"}) << "no select on a new screen";
+      form.MouseDown();
+      EXPECT_EQ(fresh.platform.TakePlayedWaves(), c.lit ? Waves{"click"} : Waves{});
+    }
+    EXPECT_EQ(form.closed(), c.closes);
+    if (!c.closes) {
+      EXPECT_EQ(form.world().GameState, c.ends);
+    }
+  }
+}
 
-  // The results' back button twice starts a new mission.
-  Screen(kResults);
-  ClickAt(kResultsBack);
-  Click();
-  EXPECT_EQ(world().GameState, kMissionChoice);
+// A screen that changes by itself takes the button under the mouse too.
+TEST_F(MouseTest, TheTitleAfterTheIntroLightsTheButtonUnderTheMouse) {
+  Move(300, 348);  // the quit item, during the intro
+  Frames(232);
+  ASSERT_EQ(world().GameState, kTitle);
+  EXPECT_EQ(world().HoverItem, 4);
+  EXPECT_EQ(Played(), Waves{"intro"});
+}
 
-  // On the results screen a number left from flight draws nothing and only clicks.
-  Screen(kResults);
-  world().HoverItem = 13;
-  Played();
+// In flight only the yes of "really quit?" ends the game: the terminate icon clicked twice
+// opens the box again, and the surrender's yes clicked twice ends the mission, then finds no
+// button on the results screen.
+TEST_F(MouseTest, InFlightOnlyTheConfirmedBoxQuits) {
+  Screen(kShipChoice);
+  ClickAt(kLaunch);
+  ASSERT_EQ(world().GameState, kInFlight);
+  ClickAt(150, 10);  // surrender
+  Click();
+  Frames(16);
+  ClickAt(232, 288);
   Click();
   EXPECT_EQ(world().GameState, kResults);
-  EXPECT_EQ(Played(), Waves{"click"});
-}
-
-TEST_F(MouseTest, TheRankingsBackButtonTwiceQuitsAndWritesTheSettings) {
-  Screen(kRanking);
-  world().PlayerName = std::string_view("Nia");
-  ClickAt(kRankingBack);
-  EXPECT_EQ(world().GameState, kTitle);
+  EXPECT_EQ(world().HoverItem, 0);
   EXPECT_FALSE(game.form.closed());
+  Screen(kShipChoice);
+  ClickAt(kLaunch);
+  ClickAt(224, 10);  // terminate
   Click();
+  EXPECT_FALSE(game.form.closed());
+  Frames(16);
+  ClickAt(232, 288);
   EXPECT_TRUE(game.form.closed());
-  const FileRead config = platform().ReadFile(kConfigFile);
-  ASSERT_EQ(config.status, FileRead::Status::kOk);
-  const auto expected = EncodeSettings(world());
-  EXPECT_EQ(config.bytes, std::vector<uint8_t>(expected.begin(), expected.end()));
 }
 
-TEST_F(MouseTest, TheQuitItemStopsTheMusicAndClosesTheGame) {
+TEST_F(MouseTest, TheQuitItemStopsTheMusicClosesTheGameAndWritesTheSettings) {
   Screen(kTitle);
+  world().PlayerName = std::string_view("Nia");
   SoundStream& music = services().sound.MusicStream();
   music.Start();
   ClickAt(kTitleItem[4]);
   EXPECT_TRUE(game.form.closed());
   ASSERT_TRUE(music.State());
   EXPECT_FALSE(music.State()->playing);
+  const FileRead config = platform().ReadFile(kConfigFile);
+  ASSERT_EQ(config.status, FileRead::Status::kOk);
+  const auto expected = EncodeSettings(world());
+  EXPECT_EQ(config.bytes, std::vector<uint8_t>(expected.begin(), expected.end()));
 }
 
 TEST_F(MouseTest, TheShipChoiceWrapsBothWaysAndTheRatingBarsOnlyClick) {
@@ -205,7 +259,7 @@ TEST_F(MouseTest, TheIntroTakesNeitherMovementsNorClicks) {
 }
 
 TEST_F(MouseTest, AScreenThatDoesNotExistHasNoButtons) {
-  Screen(6);
+  Screen(static_cast<qlm::Screen>(6));
   world().HoverItem = 2;
   Move(300, 252);
   EXPECT_EQ(world().HoverItem, 0);

@@ -21,6 +21,11 @@ class NameEntryTest : public testing::FrontEndTest {
   }
   // Button 1 of the ship choice.
   void Open() { ClickAt(300, 110); }
+  // Opened as on a fresh visit of the ship choice: a click on an open box only moves the caret.
+  void OpenAnew() {
+    world().NameBox.Visible = 0;
+    Open();
+  }
   void Key(int virtual_key) {
     game.form.KeyDown(virtual_key);
     game.form.KeyUp(virtual_key);
@@ -97,7 +102,7 @@ TEST_F(NameEntryTest, AKeyOnTheSelectionEitherDeletesItOrLeavesItWhole) {
   for (const Case c : {Case{vk::kLeft, "Player", 0}, Case{vk::kRight, "Player", 6},
                        Case{kHome, "Player", 0}, Case{vk::kBackspace, "", 0},
                        Case{vk::kDelete, "", 0}}) {
-    Open();
+    OpenAnew();
     Key(c.key);
     EXPECT_EQ(Text(), c.text) << "key " << c.key;
     EXPECT_EQ(box().Caret, c.caret) << "key " << c.key;
@@ -107,13 +112,13 @@ TEST_F(NameEntryTest, AKeyOnTheSelectionEitherDeletesItOrLeavesItWhole) {
 
 TEST_F(NameEntryTest, EnterInAnEmptyBoxKeepsItOpenButAnyKeyFreesTheMouse) {
   for (int key : {vk::kShift, vk::kLeft, vk::kEscape, int{'A'}}) {
-    Open();
+    OpenAnew();
     Key(key);
     EXPECT_FALSE(platform().cursor_confined()) << "key " << key;
   }
-  Open();
+  OpenAnew();
   Key(vk::kBackspace);
-  Open();  // confined again
+  OpenAnew();  // confined again
   Key(vk::kDelete);
   Key(vk::kReturn);
   EXPECT_EQ(box().Visible, 1);
@@ -158,6 +163,36 @@ TEST_F(NameEntryTest, TheCaretStandsWhereTheTextBeforeItEnds) {
   EXPECT_EQ(box().CaretX, w);
   Key(kHome);
   EXPECT_EQ(box().CaretX, 0);
+}
+
+// A click on the open box used to open it anew and throw the typing away. It keeps what was
+// typed and puts the caret at the mouse, between the characters nearest to it.
+TEST_F(NameEntryTest, AClickOnTheOpenBoxKeepsTheTypingAndPlacesTheCaret) {
+  Open();
+  Open();
+  EXPECT_EQ(Text(), "Player");
+  EXPECT_EQ(box().Selected, 0) << "the click ends the selection";
+  EXPECT_EQ(box().Caret, 6);
+  Type("Nia");
+  EXPECT_EQ(Text(), "PlayerNia") << "typing goes on where the caret is";
+  Key(kHome);
+  Key(vk::kRight);
+  const int after_p = box().CaretX;
+  struct Click {
+    int x;
+    int caret;
+  };
+  for (const Click c : {Click{131, 0}, Click{130 + after_p - 2, 1}, Click{130 + after_p + 3, 1},
+                        Click{505, 9}, Click{122, 0}}) {
+    ClickAt(c.x, 110);
+    EXPECT_EQ(Text(), "PlayerNia") << "click at " << c.x;
+    EXPECT_EQ(box().Caret, c.caret) << "click at " << c.x;
+    EXPECT_EQ(box().Visible, 1);
+  }
+  ClickAt(130 + after_p, 110);
+  Type("x");
+  EXPECT_EQ(Text(), "PxlayerNia");
+  EXPECT_EQ(world().PlayerName.view(), "Player");
 }
 
 TEST_F(NameEntryTest, TheBoxIsDrawnBlackWithItsTextAndNothingOutsideIt) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/ranking.h"
 #include "frontend/results_text.h"
 #include "tests/frontend/screen_fixture.h"
 
@@ -138,7 +139,7 @@ struct RankingTest : ScreenTest {
 TEST_F(RankingTest, ScoresShowAsEightDigitsWithLeadingZeros) {
   for (int j = 0; j < kHiscoreEntries; ++j) world().Hiscores[1][j].Value = 10000 - 1000 * j;
   world().MissionMode = 2;
-  DrawRanking(world(), services());
+  DrawRanking(world(), display(), game.form.pictures());
   for (int r = 0; r < 10; ++r) {
     char expected[9];
     std::snprintf(expected, sizeof expected, "%08d", 10000 - 1000 * r);
@@ -149,7 +150,7 @@ TEST_F(RankingTest, ScoresShowAsEightDigitsWithLeadingZeros) {
 TEST_F(RankingTest, TimesShowAsMinutesSecondsAndHundredths) {
   SetTable(3, {1200000, 1260000, 75300, 61005, 0, 3599999, 3600000});
   world().MissionMode = 3;
-  DrawRanking(world(), services());
+  DrawRanking(world(), display(), game.form.pictures());
   const std::string_view expected[] = {"20:00:00", "21:00:00", "01:15:30", "01:01:00",
                                        "00:00:00", "59:59:99", "00:00:00"};
   for (int r = 0; r < 7; ++r) EXPECT_EQ(Strip(r), expected[r]) << "place " << r + 1;
@@ -159,7 +160,7 @@ TEST_F(RankingTest, TimesShowAsMinutesSecondsAndHundredths) {
 TEST_F(RankingTest, AValueTooLongForEightDigitsShowsTheLargestThatFits) {
   SetTable(1, {123456789, INT32_MAX, INT32_MIN, 99999999});
   world().MissionMode = 1;
-  DrawRanking(world(), services());
+  DrawRanking(world(), display(), game.form.pictures());
   for (int r = 0; r < 4; ++r) EXPECT_EQ(Strip(r), "99999999") << "place " << r + 1;
   // The sheet's own glyphs are still whole.
   for (int d = 0; d < 10; ++d)

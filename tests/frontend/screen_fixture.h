@@ -10,6 +10,7 @@
 
 #include "display/display.h"
 #include "display/draw.h"
+#include "game/screens.h"
 #include "tests/support/game_fixture.h"
 
 namespace qlm::testing {
@@ -18,15 +19,20 @@ struct ScreenTest : ::testing::Test {
   ScreenTest() {
     // Every star parked far outside every window.
     for (auto& layer : world().StarLayers) layer.fill({-100000, -100000});
-    display().MakeMenuAtlas(services().pictures);
+    display().MakeMenuAtlas(game.form.pictures());
     for (int slot = 1; slot <= 25; ++slot) FillSurface(display().Slot(slot), 0);
     world().PlayerName.Assign("");
-    for (TShip& ship : world().Ships) ship.Name.Assign("");
   }
 
   World& world() { return game.world(); }
   Services& services() { return game.services(); }
-  Display& display() { return game.services().display; }
+  Display& display() { return game.form.display(); }
+
+  // The frame of the screen GameState names, its drift included, without the common tail.
+  void DrawScreen() {
+    qlm::Frame frame = game.form.NewFrame();
+    EntryOf(world().GameState).frame(frame);
+  }
 
   // The smallest rectangle holding every back-buffer pixel of the colour, if any.
   std::optional<TRect> Where(uint16_t colour) {

@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (int32_t mission = 1; mission <= 3; ++mission) {
     world.MissionMode = mission;
     platform.written.clear();
-    const bool entered = qlm::InsertHiscore(world, platform, value, name);
+    const bool entered = qlm::EnterHiscore(world, value, name);
+    if (entered) qlm::SaveHiscores(world, platform);
     if (entered && platform.written != qlm::EncodeHiscores(world)) std::abort();
   }
   return 0;

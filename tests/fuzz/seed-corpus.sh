@@ -8,12 +8,14 @@
 # - script/: short sessions from the title screen (where the fuzzer starts them) through the
 #   menus, the name entry, the flight and the in-game menu, and writes and dumps of variables;
 # - script.dict: the commands, the key names and every variable of the world;
+# - recording/: a recorded game with every kind of record, and its start alone;
+# - recording.dict: the words of a recording's lines;
 # and the kept findings of tests/fuzz/regressions/<fuzzer>/ in each folder.
 # Usage: seed-corpus.sh SOURCE_DIR DATA_DIR CORPUS_DIR
 set -euo pipefail
 source_dir=$1 data=$2 corpus=$3
 rm -rf "$corpus"
-mkdir -p "$corpus"/{loaders,hiscores,script}
+mkdir -p "$corpus"/{loaders,hiscores,script,recording}
 
 seed() { { printf "\\x$(printf %02x "$1")"; cat "$2"; } > "$corpus/loaders/$3"; }
 seed 0 "$data/pic.dxg" pic.dxg
@@ -139,11 +141,46 @@ EOF
               '[*]' '[0]' '[10]' . +33 ' ' '#'; do
     printf '"%s"\n' "$word"
   done
-  grep -o 'QLM_FIELD([A-Za-z]*)' "$source_dir/core/world.h" | sed 's/QLM_FIELD(\(.*\))/"\1"/' |
-    sort -u
+  # Every name the field lists give, the tables made once among them.
+  grep -v '#define' "$source_dir/core/variables.h" |
+    grep -oE 'QLM_(FIELD|TABLE)\([A-Za-z]+\)|v\("[A-Za-z]+"' |
+    sed -E 's/^QLM_(FIELD|TABLE)\((.*)\)$/"\2"/; s/^v\(//' | sort -u
 } > "$corpus/script.dict"
 
-for fuzzer in loaders hiscores script; do
+cat > "$corpus/recording/start" <<'EOF'
+quillomar recording 1
+version 1.0
+1 data pic.dxg 0123456789abcdef
+1 end 0000000000000000
+EOF
+cat > "$corpus/recording/every-record" <<'EOF'
+quillomar recording 1
+version 1.0
+# every record
+1 file config.ini 3 01015a
+1 file hiscore.dat missing
+1 data sfx.dat unreadable
+1 seed 00000000000000ff
+1 clock 1000
+2 key down 38
+2 text "Zo\xc3\xab \"q\""
+2 mouse move 639 479
+2 clock 1033
+2 mouse down
+2 file hiscore.dat missing
+2 key up 38
+2 claim mission 2, score 400, time 8052 ms, name "Zed"
+10 state 00000000075bcd15
+11 close
+11 end 0000000000000001
+EOF
+for word in 'quillomar recording 1' version key down up text mouse move close clock seed file \
+            data claim state end missing unreadable config.ini hiscore.dat \
+            pic.dxg sounds.dxw engine.dat sfx.dat '\\x' ' ' '\"'; do
+  printf '"%s"\n' "$word"
+done > "$corpus/recording.dict"
+
+for fuzzer in loaders hiscores script recording; do
   kept=$source_dir/tests/fuzz/regressions/$fuzzer
   if [[ -d $kept ]] && compgen -G "$kept/*" >/dev/null; then cp "$kept"/* "$corpus/$fuzzer/"; fi
 done

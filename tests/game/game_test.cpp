@@ -4,8 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "base/archive_file.h"
 #include "base/error.h"
 #include "tests/support/game_fixture.h"
 
@@ -13,6 +18,27 @@ namespace qlm {
 namespace {
 
 using testing::GameFixture;
+namespace fs = std::filesystem;
+
+// Fresh data and working folders, the data folder holding the named built files.
+HeadlessOptions FoldersWith(std::initializer_list<std::string_view> data_files) {
+  HeadlessOptions options;
+  options.data_dir = testing::MakeTempDir();
+  options.work_dir = testing::MakeTempDir();
+  for (std::string_view name : data_files)
+    fs::copy_file(fs::path(testing::BuiltDataDir()) / name, fs::path(options.data_dir) / name);
+  return options;
+}
+
+// The message with which the game's creation fails, or empty when it does not.
+std::string CreationFailure(Game& form) {
+  try {
+    form.Create();
+  } catch (const GameError& error) {
+    return error.what();
+  }
+  return "";
+}
 
 TEST(FrameLoop, TheFirstBuiltFrameHasFrameCountOne) {
   GameFixture game;
@@ -72,7 +98,7 @@ TEST(FrameLoop, AnErrorInAFrameIsReportedAndTheLoopGoesOn) {
 
 TEST(FrameLoop, AnUnknownScreenDrawsNothingOfItsOwn) {
   GameFixture game;
-  game.world().GameState = 99;
+  game.world().GameState = static_cast<Screen>(99);
   game.form.Tick();
   EXPECT_EQ(game.world().FrameCount, 1);
   EXPECT_EQ(game.world().GameState, 99);
@@ -85,68 +111,86 @@ TEST(StartUp, FirstLaunchWithoutFilesHasTheDefaults) {
   EXPECT_EQ(game.world().DriftPoint, (TPoint{5000, 5000}));
   EXPECT_NE(game.world().DriftStep.x, 0);
   EXPECT_NE(game.world().DriftStep.y, 0);
-  EXPECT_EQ(game.world().ConfirmBox.EndRect, (TRect{160, 120, 480, 360}));
-  EXPECT_EQ(game.world().ConfirmYesRect, (TRect{200, 256, 264, 320}));
-  EXPECT_EQ(game.world().ConfirmNoRect, (TRect{376, 256, 440, 320}));
 }
 
-// The switches after start-up: on when their stream came up, whatever "config.ini" held;
-// the music switch keeps the stored value only when "sfx.dat" is missing.
-TEST(StartUp, TheSwitchesFollowTheStreamsThatCameUp) {
+// The switches of "config.ini" are the player's and stand, whichever streams came up: a stream
+// that failed is only silent, and closing writes the switches as the player left them.
+TEST(StartUp, TheStoredSwitchesStandWhicheverStreamsCameUp) {
   struct Case {
     const char* what;
     bool engine_file, music_file, device;
-    uint8_t stored_music, stored_sfx;
-    uint8_t want_music, want_sfx;
+    uint8_t music, sfx;
   };
   const Case cases[] = {
-      {"both streams come up", true, true, true, 0, 0, 1, 1},
-      {"no sfx.dat keeps music off", true, false, true, 0, 0, 0, 1},
-      {"no sfx.dat keeps music on", true, false, true, 1, 0, 1, 1},
-      {"no engine.dat turns effects off", false, true, true, 1, 1, 1, 0},
-      {"no sound device keeps both", true, true, false, 0, 1, 0, 1},
+      {"both streams come up, both off", true, true, true, 0, 0},
+      {"both streams come up, music off", true, true, true, 0, 1},
+      {"no sfx.dat", true, false, true, 1, 0},
+      {"no engine.dat", false, true, true, 1, 1},
+      {"no engine.dat, effects off", false, true, true, 1, 0},
+      {"no sound device", true, true, false, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HeadlessOptions options;
-    options.data_dir = testing::MakeTempDir();
-    options.work_dir = testing::MakeTempDir();
+    HeadlessOptions options = FoldersWith({"pic.dxg", "sounds.dxw"});
+    const fs::path built = testing::BuiltDataDir();
+    if (c.engine_file) fs::copy_file(built / "engine.dat", options.data_dir + "/engine.dat");
+    if (c.music_file) fs::copy_file(built / "sfx.dat", options.data_dir + "/sfx.dat");
     options.audio_device = c.device;
-    namespace fs = std::filesystem;
-    for (const char* name : {"pic.dxg", "sounds.dxw", "engine.dat", "sfx.dat"}) {
-      if (std::string_view(name) == "engine.dat" && !c.engine_file) continue;
-      if (std::string_view(name) == "sfx.dat" && !c.music_file) continue;
-      fs::copy_file(fs::path(testing::BuiltDataDir()) / name, fs::path(options.data_dir) / name);
-    }
-    const char config[15] = {static_cast<char>(c.stored_music), static_cast<char>(c.stored_sfx)};
-    std::ofstream(options.work_dir + "/config.ini", std::ios::binary).write(config, 15);
+    const std::vector<uint8_t> config = {c.music, c.sfx, 2, 'J', 'o', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::ofstream(options.work_dir + "/config.ini", std::ios::binary)
+        .write(reinterpret_cast<const char*>(config.data()), 15);
     HeadlessPlatform platform(options);
     Game game(platform);
     ::testing::internal::CaptureStderr();
     game.Create();
     ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(game.world().MusicOn, c.want_music);
-    EXPECT_EQ(game.world().SfxOn, c.want_sfx);
+    EXPECT_EQ(game.world().MusicOn, c.music);
+    EXPECT_EQ(game.world().SfxOn, c.sfx);
+    game.Close();
+    EXPECT_EQ(platform.ReadFile("config.ini").bytes, config);
   }
 }
 
 TEST(StartUp, AMissingArchiveIsNamedAndTheSettingsAreNotOverwritten) {
-  HeadlessOptions options;
-  options.data_dir = testing::MakeTempDir();
-  options.work_dir = testing::MakeTempDir();
+  const HeadlessOptions options = FoldersWith({});
   const std::string config = options.work_dir + "/config.ini";
   std::ofstream(config, std::ios::binary).write("\0\0\3Kim", 6);
   HeadlessPlatform platform(options);
   Game form(platform);
-  try {
-    form.Create();
-    FAIL() << "a missing pic.dxg must stop the start";
-  } catch (const GameError& error) {
-    EXPECT_NE(std::string(error.what()).find("pic.dxg"), std::string::npos);
-  }
+  EXPECT_NE(CreationFailure(form).find("pic.dxg"), std::string::npos);
   form.Close();
   std::ifstream in(config, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("\0\0\3Kim", 6));
+}
+
+// A picture whose PNG data is damaged, or cut short, is named and called damaged, whatever
+// cairo makes of it.
+TEST(StartUp, ADamagedPictureIsReportedAsDamaged) {
+  const std::string built = testing::BuiltDataDir() + "/pic.dxg";
+  std::ifstream in(built, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut short" : "damaged");
+    std::vector<ArchiveEntry> pictures = ReadArchive(bytes, kImageArchiveLayout, "pic.dxg");
+    std::vector<uint8_t>& png = pictures[5].payload;
+    if (cut) {
+      png.resize(png.size() / 2);
+    } else {
+      for (std::size_t i = 60; i < png.size() - 20; i += 7) png[i] ^= 0x5A;
+    }
+    const HeadlessOptions options = FoldersWith({"sounds.dxw", "engine.dat", "sfx.dat"});
+    const std::vector<uint8_t> archive = WriteArchive(pictures, kImageArchiveLayout);
+    std::ofstream(options.data_dir + "/pic.dxg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(archive.data()),
+               static_cast<std::streamsize>(archive.size()));
+    HeadlessPlatform platform(options);
+    Game form(platform);
+    const std::string message = CreationFailure(form);
+    EXPECT_NE(message.find("pic.dxg: image \"" + pictures[5].name + "\": "), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("damaged"), std::string::npos) << message;
+    EXPECT_EQ(message.find("memory"), std::string::npos) << message;
+  }
 }
 
 TEST(Shutdown, ClosingWritesTheSettingsAsTheyAreThen) {

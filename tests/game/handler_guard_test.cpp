@@ -28,9 +28,6 @@ class FailingPlatform : public HeadlessPlatform {
   FileRead ReadFile(std::string_view name) override {
     return Check(HeadlessPlatform::ReadFile(name));
   }
-  bool FileExists(std::string_view name) override {
-    return Check(HeadlessPlatform::FileExists(name));
-  }
   void NoteWavePlayed(std::string_view wave) override {
     Check(0);
     HeadlessPlatform::NoteWavePlayed(wave);

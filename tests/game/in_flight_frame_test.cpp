@@ -76,7 +76,7 @@ TEST_F(InFlightTest, TheFrameThatEndsTheMissionRunsToTheEnd) {
 }
 
 TEST_F(InFlightTest, TheCanvasPassLeavesTheGreyPenOfOneForTheNextFrame) {
-  Canvas& canvas = services.display.BackBuffer.canvas();
+  Canvas& canvas = display.BackBuffer.canvas();
   canvas.SetPenWidth(3);
   canvas.SetPenColour({0, 255, 255});
   Frame();
@@ -86,7 +86,7 @@ TEST_F(InFlightTest, TheCanvasPassLeavesTheGreyPenOfOneForTheNextFrame) {
 
 TEST_F(InFlightTest, TheShipIsDrawnAtTheScreenCentre) {
   Frame();
-  const Surface& back = services.display.BackBuffer;
+  const Surface& back = display.BackBuffer;
   int lit = 0;
   for (int y = 208; y < 272; ++y)
     for (int x = 288; x < 352; ++x) lit += back.at(x, y) != 0;

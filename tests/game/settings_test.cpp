@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
 #include <vector>
 
+#include "core/hiscores.h"
+#include "game/game.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/support/game_fixture.h"
 
@@ -116,6 +120,80 @@ TEST_F(SettingsFile, FailedWriteIsReportedAndLeavesNoTemporaryFile) {
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(WriteSettings(world, platform));
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("not saved"), std::string::npos);
+}
+
+// A file that is there but cannot be read (permission denied) may hold the player's own
+// settings or scores: it is named once and left alone, never replaced with the defaults.
+class UnreadableFile : public HeadlessPlatform {
+ public:
+  UnreadableFile(std::string_view unreadable)
+      : HeadlessPlatform(testing::GameFixture::DefaultOptions()), unreadable_(unreadable) {}
+  FileRead ReadFile(std::string_view name) override {
+    if (name != unreadable_) return HeadlessPlatform::ReadFile(name);
+    FileRead denied;
+    denied.status = FileRead::Status::kUnreadable;
+    denied.error = std::string(name) + ": Permission denied";
+    return denied;
+  }
+  bool WriteFile(std::string_view name, std::span<const uint8_t> bytes,
+                 std::string& error) override {
+    written.emplace_back(name);
+    return HeadlessPlatform::WriteFile(name, bytes, error);
+  }
+  std::vector<std::string> written;
+
+ private:
+  std::string unreadable_;
+};
+
+TEST(SettingsLeftAlone, AnUnreadableFileIsNamedOnceAndNeverOverwritten) {
+  UnreadableFile platform(kConfigFile);
+  Game form(platform);
+  ::testing::internal::CaptureStderr();
+  form.Create();
+  form.Show();
+  form.world().MusicOn = 0;
+  form.world().PlayerName.Assign("Other");
+  form.Tick();
+  form.Close();
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(platform.written.empty());
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_NE(errors.find("config.ini: Permission denied"), std::string::npos) << errors;
+}
+
+TEST(SettingsLeftAlone, AnUnreadableHiscoreFileIsNotReplacedByANewEntry) {
+  UnreadableFile platform(kHiscoreFile);
+  Game form(platform);
+  ::testing::internal::CaptureStderr();
+  form.Create();
+  form.world().MissionMode = 1;
+  EXPECT_TRUE(EnterHiscore(form.world(), 99999, "Ace"));
+  SaveHiscores(form.world(), platform);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(platform.written.empty());
+  EXPECT_NE(errors.find("not saved: hiscore.dat: Permission denied"), std::string::npos) << errors;
+  EXPECT_EQ(form.world().Hiscores[0][0].Value, 99999) << "the entry still shows in the ranking";
+}
+
+// A change is written at once, so a game ended without closing (a kill, a lost X
+// connection) keeps it: the music icon in flight, then a name typed on the ship choice.
+TEST(SettingsOnChange, EveryChangeIsWrittenAtOnce) {
+  testing::GameFixture game;
+  Game& form = game.form;
+  const auto on_disk = [&] { return game.platform.ReadFile(kConfigFile).bytes; };
+  form.world().GameState = kInFlight;
+  form.MouseMove(96, 10);  // the music icon
+  form.MouseDown();
+  ASSERT_EQ(form.world().MusicOn, 0);
+  EXPECT_EQ(on_disk(), Record(0, 1, "Player", 6));
+  form.world().GameState = kShipChoice;
+  form.MouseMove(300, 110);  // the name
+  form.MouseDown();
+  form.TextInput("Kai");
+  EXPECT_EQ(on_disk(), Record(0, 1, "Player", 6)) << "nothing changed until Enter";
+  form.KeyDown(vk::kReturn);
+  EXPECT_EQ(on_disk(), Record(0, 1, "Kai", 3));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ fail() {
 
 # A PATH of stand-ins: every command the script looks for, and a pkg-config that knows every
 # module but those in $QLM_NO_MODULES.
-for command in c++ cmake desktop-file-validate appstreamcli Xvfb xdotool import clang++; do
+for command in c++ cmake desktop-file-validate appstreamcli Xvfb xdotool import openbox clang++ \
+               ninja ccache; do
   printf '#!/bin/sh\n' >"$bin/$command"
 done
 cat >"$bin/pkg-config" <<'STUB'

@@ -36,9 +36,9 @@ for file in "${data_files[@]}"; do expect_link "$player/$file" "$prefix/share/qu
 [[ ! -e $home/config.ini ]] || fail "config.ini was written in the folder the game was started in"
 [[ $(snapshot "$prefix") == "$before" ]] || fail "the install tree changed"
 
-# The player "Ace" (with the switches on, as the dummy streams come up): the second start must
-# read the name from the same folder, not start as "Player".
-printf '\1\1\3Ace\0\0\0\0\0\0\0\0\0' >"$player/config.ini"
+# The player "Ace" with the music and the effects off: the second start must read them from
+# the same folder, not start as "Player", and keep the switches although the streams came up.
+printf '\0\0\3Ace\0\0\0\0\0\0\0\0\0' >"$player/config.ini"
 settings=$(od -An -tx1 "$player/config.ini")
 play
 [[ $(od -An -tx1 "$player/config.ini") == "$settings" ]] ||

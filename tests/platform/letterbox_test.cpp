@@ -1,34 +1,26 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/letterbox.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-
-#include "platform/platform.h"
 
 namespace qlm {
 namespace {
 
-constexpr Extent kFrame{kScreenWidth, kScreenHeight};
-constexpr SDL_Rect kWholeFrame{0, 0, kScreenWidth, kScreenHeight};
-constexpr SDL_Rect kInner{100, 50, 440, 380};  // frame pixels 100..539 and 50..429
+constexpr PixelRect kWholeFrame{0, 0, kScreenWidth, kScreenHeight};
+constexpr PixelRect kInner{100, 50, 440, 380};  // frame pixels 100..539 and 50..429
 
-bool Same(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-std::string Text(const SDL_Rect& r) {
-  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
-         std::to_string(r.h);
+std::string Text(const PixelRect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+         std::to_string(r.height);
 }
 
 TEST(Letterbox, PutsTheFrameRectangleWhereTheWindowShowsIt) {
   const struct {
     const char* what;
-    SDL_Rect frame_rect;
+    PixelRect frame_rect;
     Extent window;
-    SDL_Rect expected;
+    PixelRect expected;
   } cases[] = {
       {"the frame's own size", kInner, {640, 480}, kInner},
       {"twice the size", kInner, {1280, 960}, {200, 100, 880, 760}},
@@ -41,60 +33,42 @@ TEST(Letterbox, PutsTheFrameRectangleWhereTheWindowShowsIt) {
       {"a minimised window", kInner, {0, 0}, {0, 0, 1, 1}},
   };
   for (const auto& c : cases) {
-    const SDL_Rect got = FrameRectInWindow(c.frame_rect, c.window, kFrame);
-    EXPECT_TRUE(Same(got, c.expected)) << c.what << ": " << Text(got);
+    const PixelRect got = Letterbox(c.window).InWindow(c.frame_rect);
+    EXPECT_EQ(got, c.expected) << c.what << ": " << Text(got);
   }
+  EXPECT_EQ(Letterbox({1280, 720}).FrameArea(), (PixelRect{160, 0, 960, 720}));
+  EXPECT_EQ(Letterbox({0, 0}).FrameArea(), (PixelRect{0, 0, 0, 0}));
 }
 
-// The pointer position SDL reports for window pixel (x, y) of a renderer with the frame's
-// logical size: mouse events pass through the renderer on their way into the queue.
-SDL_Point FramePixelOf(SDL_Window* window, int x, int y) {
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  motion.motion.windowID = SDL_GetWindowID(window);
-  motion.motion.x = x;
-  motion.motion.y = y;
-  if (SDL_PushEvent(&motion) != 1) ADD_FAILURE() << "push: " << SDL_GetError();
-  // Drain the queue: SDL ends a poll at a marker of its own, and what is left behind it
-  // would come out on the next call.
-  std::optional<SDL_Point> point;
-  for (SDL_Event event; SDL_PollEvent(&event);)
-    if (event.type == SDL_MOUSEMOTION) point = SDL_Point{event.motion.x, event.motion.y};
-  if (!point) ADD_FAILURE() << "the motion event did not come back";
-  return point.value_or(SDL_Point{});
+TEST(Letterbox, ThePointerInABarPointsAtTheNearestEdgeOfTheFrame) {
+  const Letterbox wide({1280, 720});  // the frame at 160..1119, 1.5 window pixels a frame pixel
+  const struct {
+    int window, frame;
+  } columns[] = {{0, 0}, {159, 0}, {160, 0}, {161, 0}, {162, 1}, {1119, 639}, {1120, 639},
+                 {5000, 639}, {-3, 0}};
+  for (const auto& c : columns) EXPECT_EQ(wide.FrameColumn(c.window), c.frame) << c.window;
+  EXPECT_EQ(wide.FrameRow(719), 479);
+  EXPECT_EQ(Letterbox({0, 0}).FrameColumn(10), 0);  // a minimised window
 }
 
-bool Within(int v, int start, int length) { return v >= start && v < start + length; }
-
-// The rectangle holds the window pixels that SDL itself maps into the frame rectangle.
-TEST(Letterbox, AgreesWithSdlsOwnScaling) {
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_Window* window = SDL_CreateWindow("letterbox", 0, 0, 640, 480, SDL_WINDOW_RESIZABLE);
-  ASSERT_NE(window, nullptr) << SDL_GetError();
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
+// The window pixels the confinement holds are exactly those that point into the frame
+// rectangle: the pointer can reach every pixel of it and none beyond.
+TEST(Letterbox, TheConfinementHoldsTheWindowPixelsThatPointIntoTheRectangle) {
   for (const Extent size : {Extent{640, 480}, Extent{1920, 1080}, Extent{800, 800},
                             Extent{333, 251}, Extent{1366, 768}, Extent{1000, 1200}}) {
     SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-    SDL_SetWindowSize(window, size.width, size.height);
-    const SDL_Rect rect = FrameRectInWindow(kInner, size, kFrame);
-    // Along the middle row and the middle column, every window pixel is inside the rectangle
-    // exactly when SDL puts it inside the frame rectangle.
-    for (int x = 0; x < size.width; ++x) {
-      const int frame_x = FramePixelOf(window, x, rect.y).x;
-      ASSERT_EQ(Within(x, rect.x, rect.w), Within(frame_x, kInner.x, kInner.w))
-          << "window x " << x << " is frame x " << frame_x;
-    }
-    for (int y = 0; y < size.height; ++y) {
-      const int frame_y = FramePixelOf(window, rect.x, y).y;
-      ASSERT_EQ(Within(y, rect.y, rect.h), Within(frame_y, kInner.y, kInner.h))
-          << "window y " << y << " is frame y " << frame_y;
-    }
+    const Letterbox letterbox(size);
+    const PixelRect rect = letterbox.InWindow(kInner);
+    const auto within = [](int v, int start, int length) { return v >= start && v < start + length; };
+    for (int x = 0; x < size.width; ++x)
+      ASSERT_EQ(within(x, rect.x, rect.width),
+                within(letterbox.FrameColumn(x), kInner.x, kInner.width))
+          << "window x " << x;
+    for (int y = 0; y < size.height; ++y)
+      ASSERT_EQ(within(y, rect.y, rect.height),
+                within(letterbox.FrameRow(y), kInner.y, kInner.height))
+          << "window y " << y;
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
 }
 
 }  // namespace

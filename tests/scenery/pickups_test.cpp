@@ -21,17 +21,21 @@ class PickupsTest : public SceneryTest {
     w.Pickups.push_front(
         {kind, static_cast<int16_t>(w.ShipPoint.x + dx), static_cast<int16_t>(w.ShipPoint.y + dy)});
   }
-  void Update() { UpdatePickups(w, display, w.ShipPoint); }
+  // Step 14 of the in-flight frame.
+  void Update() {
+    DrawPickups(w, display);
+    CollectPickups(w);
+  }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
-    for (const TScrmess& line : w.Messages)
+    for (const TTickerLine& line : w.Messages)
       if (line.Counter > 0) texts.emplace_back(line.Text.view());
     return texts;
   }
 };
 
 TEST_F(PickupsTest, OneIsPlacedOnlyInFlightKindThenXThenY) {
-  for (const uint8_t state :
+  for (const Screen state :
        {kTitle, kShipChoice, kMissionChoice, kRanking, kResults, kCredits, kIntro}) {
     w.GameState = state;
     const uint64_t seed = w.RandSeed;
@@ -164,7 +168,7 @@ TEST_F(PickupsTest, EachKindIsDrawnFromItsSheetAndCellAndNeverCut) {
   };
   const Case cases[] = {
       {0, 13, display.GodmodeSurface, XYWH(32 * 5, 0, 32, 32)},
-      {1, 13, display.RocketSurface, XYWH(32 * 13, 0, 32, 32)},
+      {1, 13, display.UpgradeSurface, XYWH(32 * 13, 0, 32, 32)},
       {2, 13, display.FirstaidSurface, XYWH(32 * 4, 0, 32, 32)},
       {3, 13, display.FirstaidSurface, XYWH(32 * 4, 32, 32, 32)},
       {3, 18, display.FirstaidSurface, XYWH(0, 32, 32, 32)},

@@ -92,6 +92,24 @@ TEST_F(StarfieldTest, LayerNPassesTwoOverNPixelsPerUnitInTheStarRow) {
   }
 }
 
+// Far layers first: where stars of several layers meet, the nearest one is seen. Each
+// layer's cell is painted a colour of its own, and a star of every layer from `nearest` to
+// 6 is put at screen (100, 100).
+TEST_F(StarfieldTest, NearerLayersCoverFartherOnes) {
+  const TPoint view{5000, 5000};
+  for (int n = 1; n <= kStarLayers; ++n) FillRect(display.StarSurface, CellOf(n, 0), 0x1111 * n);
+  for (int nearest = 1; nearest <= kStarLayers; ++nearest) {
+    SCOPED_TRACE(nearest);
+    for (int n = 1; n <= kStarLayers; ++n)
+      w.StarLayers[n - 1][0] = n < nearest ? TPoint{1 << 30, 1 << 30}
+                                           : TPoint{2 * view.x / n - 320 + 100,
+                                                    2 * view.y / n - 240 + 100};
+    FillSurface(display.BackBuffer, 0);
+    DrawStarfield(w, display, view);
+    EXPECT_EQ(Shown(100, 100, CellOf(1, 0)), std::vector<uint16_t>(64, 0x1111 * nearest));
+  }
+}
+
 TEST_F(StarfieldTest, TheDriftStartsAtTheArenaCentreAndNeverStandsStill) {
   // Seeds whose first or second draw of Random(11) is 5, the step that would be 0.
   int zero_x = 0, zero_y = 0;
@@ -147,6 +165,7 @@ TEST_F(StarfieldTest, TheMenuBackgroundDriftsClearsAndDrawsFromTheDriftPoint) {
   w.DriftStep = {2, -1};
   w.StarLayers[1][7] = {3002 + 10, 2999 - 20};  // layer 2 at the new point's (330, 220)
   FillSurface(display.BackBuffer, 0xFFFF);
+  AdvanceDrift(w);
   DrawDriftingBackground(w, display);
   EXPECT_EQ(w.DriftPoint, (TPoint{3002, 2999}));
   EXPECT_EQ(Shown(330, 220, CellOf(2, 0)), Cell(display.StarSurface, CellOf(2, 0)));

@@ -18,7 +18,7 @@ class TickerTest : public SceneryTest {
   // Each line's text while it shows, "" for an empty line.
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
-    for (const TScrmess& line : w.Messages)
+    for (const TTickerLine& line : w.Messages)
       lines.emplace_back(line.Counter > 0 ? line.Text.view() : "");
     return lines;
   }
@@ -32,7 +32,7 @@ class TickerTest : public SceneryTest {
 TEST_F(TickerTest, PostsFillTheTopmostEmptyLineAndTheSeventhDropsTheFirst) {
   for (const char* text : {"1", "2", "3", "4", "5", "6"}) PostMessage(w, text);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-  for (const TScrmess& line : w.Messages) EXPECT_EQ(line.Counter, 200);
+  for (const TTickerLine& line : w.Messages) EXPECT_EQ(line.Counter, 200);
   w.Messages[1].Counter = 17;
   PostMessage(w, "7");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"2", "3", "4", "5", "6", "7"}));
@@ -52,6 +52,16 @@ TEST_F(TickerTest, GapsAtTheTopCloseOneLinePerFrame) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"c", "", "", "", "", ""}));
   for (int i = 0; i < kTickerLines; ++i) EXPECT_EQ(w.Messages[i].Y, 10 + 26 * i);
   // The bottom line is emptied by a scroll: no text shows twice.
+  EXPECT_TRUE(w.Messages[5].Text.empty());
+}
+
+// With every line taken, a scroll moves the bottom line's text up and empties the bottom
+// line, text and all, so no text shows in two lines.
+TEST_F(TickerTest, AScrollEmptiesTheBottomLine) {
+  for (const char* text : {"1", "2", "3", "4", "5", "6"}) PostMessage(w, text);
+  w.Messages[0].Counter = 0;
+  Frame();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"2", "3", "4", "5", "6", ""}));
   EXPECT_TRUE(w.Messages[5].Text.empty());
 }
 

@@ -9,13 +9,14 @@
 #include "platform/headless/headless_platform.h"
 #include "sound/mixer.h"
 #include "sound/sound.h"
+#include "tests/support/build_tree.h"
 
 namespace qlm::testing {
 namespace {
 
 std::string DataDir() {
   if (const char* dir = std::getenv("QLM_DATA_DIR")) return dir;
-  return std::string(QLM_BINARY_DIR) + "/data";
+  return BuildDir() + "/data";
 }
 
 int Peak(const std::vector<int16_t>& out) {
@@ -40,9 +41,9 @@ TEST(BuiltSoundDataTest, EveryWaveAndBothStreamsPlay) {
   HeadlessPlatform platform(options);
   Sound sound(platform);
   ASSERT_NO_THROW(sound.LoadArchive());
-  const StreamsUp up = sound.SetUpStreams();
-  EXPECT_EQ(up.engine, true);
-  EXPECT_EQ(up.music, true);
+  sound.SetUpStreams();
+  EXPECT_TRUE(sound.EngineStream().State());
+  EXPECT_TRUE(sound.MusicStream().State());
 
   std::vector<int16_t> out(2 * kAudioRate / 10);
   for (const char* name : {"intro", "laser", "beam", "treffer", "grind", "select", "click"}) {

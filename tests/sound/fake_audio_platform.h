@@ -71,11 +71,10 @@ class FakeAudioPlatform : public Platform {
     } else if (auto it = files.find(name); it != files.end()) {
       read.status = FileRead::Status::kOk;
       read.bytes = it->second;
+    } else {
+      read.error = std::string(name) + ": file not found";
     }
     return read;
-  }
-  bool FileExists(std::string_view name) override {
-    return files.count(name) || unreadable.count(name);
   }
   bool WriteFile(std::string_view, std::span<const uint8_t>, std::string&) override {
     return false;

@@ -25,9 +25,9 @@ struct SoundTest : ::testing::Test {
     platform.files["sfx.dat"] = Wav16(Constant(64, 1000), 11025);
   }
   // Form creation as the game runs it: the archive, the settings, then the streams.
-  StreamsUp SetUpSound() {
+  void SetUpSound() {
     sound.LoadArchive();
-    return sound.SetUpStreams();
+    sound.SetUpStreams();
   }
 
   FakeAudioPlatform platform;
@@ -98,21 +98,25 @@ TEST_F(SoundTest, WavesSoundAtTheirVolumes) {
   }
 }
 
-// Which streams come up from the files start-up finds.
-TEST(SoundSetUpTest, SaysWhichStreamsCameUp) {
+// Which streams come up from the files start-up finds: each whose file is missing, damaged
+// or unreadable stays absent, saying so in one line that names the file.
+TEST(SoundSetUpTest, AStreamComesUpOnlyFromAGoodFileAndOtherwiseSaysWhy) {
   enum class File { kMissing, kGood, kBad, kUnreadable };
   struct Case {
     const char* what;
     File engine, music;
-    std::optional<bool> want_engine, want_music;  // empty: not tried
+    const char* said;
   };
   const Case cases[] = {
-      {"both come up", File::kGood, File::kGood, true, true},
-      {"no music file", File::kGood, File::kMissing, true, std::nullopt},
-      {"damaged music", File::kGood, File::kBad, true, false},
-      {"unreadable music", File::kGood, File::kUnreadable, true, false},
-      {"no engine file", File::kMissing, File::kGood, false, true},
-      {"damaged engine", File::kBad, File::kMissing, false, std::nullopt},
+      {"both come up", File::kGood, File::kGood, ""},
+      {"no music file", File::kGood, File::kMissing,
+       "quillomar: sfx.dat: file not found; the game plays without its music\n"},
+      {"damaged music", File::kGood, File::kBad, "quillomar: sfx.dat: "},
+      {"unreadable music", File::kGood, File::kUnreadable,
+       "quillomar: permission denied; the game plays without its music\n"},
+      {"no engine file", File::kMissing, File::kGood,
+       "quillomar: engine.dat: file not found; the game plays without its engine hum\n"},
+      {"damaged engine", File::kBad, File::kGood, "quillomar: engine.dat: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,15 +132,12 @@ TEST(SoundSetUpTest, SaysWhichStreamsCameUp) {
     Sound sound(platform);
     sound.LoadArchive();
     ::testing::internal::CaptureStderr();
-    const StreamsUp up = sound.SetUpStreams();
+    sound.SetUpStreams();
     const std::string errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(up.engine, c.want_engine);
-    EXPECT_EQ(up.music, c.want_music);
     EXPECT_EQ(sound.EngineStream().State().has_value(), c.engine == File::kGood);
     EXPECT_EQ(sound.MusicStream().State().has_value(), c.music == File::kGood);
-    if (c.engine == File::kBad) {
-      EXPECT_THAT(errors, HasSubstr("engine.dat: "));
-    }
+    EXPECT_TRUE(errors.starts_with(c.said)) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), *c.said ? 1 : 0) << errors;
     EXPECT_FALSE(sound.EngineStream().State().value_or(StreamState{}).playing);
   }
 }
@@ -144,12 +145,10 @@ TEST(SoundSetUpTest, SaysWhichStreamsCameUp) {
 TEST_F(SoundTest, WithoutADeviceTheGameRunsSilently) {
   platform.has_device = false;
   ::testing::internal::CaptureStderr();
-  const StreamsUp up = SetUpSound();
+  SetUpSound();
   const std::string errors = ::testing::internal::GetCapturedStderr();
   EXPECT_THAT(errors, HasSubstr("no sound device (no sound card here)"));
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);
-  EXPECT_FALSE(up.engine);  // nothing tried: the settings' switches stand
-  EXPECT_FALSE(up.music);
   sound.PlayWave("click");
   sound.EngineStream().Start();
   EXPECT_EQ(platform.played, std::vector<std::string>{"click"});

@@ -10,12 +10,13 @@
 
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
+#include "tests/support/build_tree.h"
 
 namespace qlm::testing {
 
 inline std::string BuiltDataDir() {
   if (const char* dir = std::getenv("QLM_DATA_DIR")) return dir;
-  return std::string(QLM_BINARY_DIR) + "/data";
+  return BuildDir() + "/data";
 }
 
 // A fresh, empty folder for the files a test's game writes.

@@ -25,7 +25,8 @@ struct InFlightTest : ::testing::Test {
   void Frame() {
     game.platform.AdvanceFrame();
     ++world().FrameCount;
-    InFlightFrame(world(), services);
+    qlm::Frame frame = game.form.NewFrame();
+    InFlightFrame(frame);
   }
   // The launch took the start time `elapsed` milliseconds before the next frame's clock.
   void LaunchedAgo(uint32_t elapsed) {
@@ -35,6 +36,7 @@ struct InFlightTest : ::testing::Test {
 
   GameFixture game;
   Services& services = game.services();
+  Display& display = game.form.display();
 };
 
 }  // namespace qlm::testing

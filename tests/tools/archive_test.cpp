@@ -9,34 +9,16 @@
 #include <vector>
 
 #include "base/archive_file.h"
+#include "tests/support/build_tree.h"
+#include "tests/support/files.h"
 
 namespace qlm {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kTool = QLM_BINARY_DIR "/quillomar-archive";
-const std::string kPictures = QLM_BINARY_DIR "/data/pic.dxg";
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadText(const fs::path& path) {
-  const auto bytes = ReadBytes(path);
-  return {bytes.begin(), bytes.end()};
-}
+const std::string kTool = BuildDir() + "/quillomar-archive";
+const std::string kBuiltPictures = BuildDir() + "/data/pic.dxg";
 
 struct ToolRun {
   int exit_code;
@@ -84,23 +66,23 @@ class ArchiveTool : public testing::Test {
 };
 
 TEST_F(ArchiveTool, UnpackThenPackGivesTheSameImageArchive) {
-  ASSERT_EQ(Tool("unpack '" + kPictures + "' art").exit_code, 0);
+  ASSERT_EQ(Tool("unpack '" + kBuiltPictures + "' art").exit_code, 0);
   const std::string manifest = ReadText(dir_ / "art" / "manifest.txt");
   EXPECT_NE(manifest.find("image ships ships.png 1 000000\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir_ / "art" / "shipgr.png"));
   ASSERT_EQ(Tool("pack art again.dxg").exit_code, 0);
-  EXPECT_TRUE(ReadBytes(dir_ / "again.dxg") == ReadBytes(kPictures));
+  EXPECT_TRUE(ReadBytes(dir_ / "again.dxg") == ReadBytes(kBuiltPictures));
 }
 
 // A player's folder holds links to the installed data: packing onto one replaces the link
 // with the new archive and leaves the installed file as it was.
 TEST_F(ArchiveTool, PackReplacesALinkInsteadOfWritingThroughIt) {
-  ASSERT_EQ(Tool("unpack '" + kPictures + "' art").exit_code, 0);
+  ASSERT_EQ(Tool("unpack '" + kBuiltPictures + "' art").exit_code, 0);
   WriteText(dir_ / "installed.dxg", "the installed archive");
   fs::create_symlink(dir_ / "installed.dxg", dir_ / "pic.dxg");
   ASSERT_EQ(Tool("pack art pic.dxg").exit_code, 0);
   EXPECT_FALSE(fs::is_symlink(dir_ / "pic.dxg"));
-  EXPECT_TRUE(ReadBytes(dir_ / "pic.dxg") == ReadBytes(kPictures));
+  EXPECT_TRUE(ReadBytes(dir_ / "pic.dxg") == ReadBytes(kBuiltPictures));
   EXPECT_EQ(ReadText(dir_ / "installed.dxg"), "the installed archive");
 }
 
@@ -174,7 +156,7 @@ TEST_F(ArchiveTool, RefusesBadManifestsNamingTheFileAndLine) {
 }
 
 TEST_F(ArchiveTool, RefusesDamagedArchivesWithoutCrashing) {
-  const std::vector<uint8_t> good = ReadBytes(kPictures);
+  const std::vector<uint8_t> good = ReadBytes(kBuiltPictures);
   ASSERT_GT(good.size(), 1000u);
   struct Case {
     std::string label;

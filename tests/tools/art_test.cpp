@@ -18,20 +18,17 @@
 #include "base/png_header.h"
 #include "display/picture_table.h"
 #include "display/surface.h"
+#include "tests/support/build_tree.h"
+#include "tests/support/files.h"
 
 namespace qlm {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(ImageArchive, HoldsEveryPictureInOrderAtItsSize) {
   const auto entries =
-      ReadArchive(ReadBytes(QLM_BINARY_DIR "/data/pic.dxg"), kImageArchiveLayout, "pic.dxg");
+      ReadArchive(ReadBytes(BuildDir() + "/data/pic.dxg"), kImageArchiveLayout, "pic.dxg");
   ASSERT_EQ(entries.size(), std::size(kPictures));
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ArchiveEntry& e = entries[i];
@@ -98,7 +95,7 @@ class Pictures : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     const auto entries =
-        ReadArchive(ReadBytes(QLM_BINARY_DIR "/data/pic.dxg"), kImageArchiveLayout, "pic.dxg");
+        ReadArchive(ReadBytes(BuildDir() + "/data/pic.dxg"), kImageArchiveLayout, "pic.dxg");
     for (const ArchiveEntry& e : entries) pictures_[e.name] = Decode(e.payload);
   }
   static const Picture& Get(const std::string& name) { return pictures_.at(name); }
@@ -300,9 +297,9 @@ TEST_F(Pictures, HighlightedShipPanelDiffersOnlyWhereItIsCopied) {
 TEST(ImageArchive, IsDrawnTheSameOnEveryRun) {
   const fs::path dir = fs::path(testing::TempDir()) / "art_again";
   fs::remove_all(dir);
-  const std::string command = "'" QLM_BINARY_DIR "/quillomar-art' '" + dir.string() + "'";
+  const std::string command = "'" + BuildDir() + "/quillomar-art' '" + dir.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  const fs::path built = QLM_BINARY_DIR "/gen/art";
+  const fs::path built = BuildDir() + "/gen/art";
   EXPECT_TRUE(ReadBytes(dir / "manifest.txt") == ReadBytes(built / "manifest.txt"));
   for (const PictureSize& image : kPictures) {
     const std::string file = std::string(image.name) + ".png";
@@ -314,7 +311,7 @@ TEST(ImageArchive, IsDrawnTheSameOnEveryRun) {
 TEST(ImageArchive, ContactSheetIsWritten) {
   const fs::path sheet = fs::path(testing::TempDir()) / "art_sheet.png";
   fs::remove(sheet);
-  const std::string command = "'" QLM_BINARY_DIR "/quillomar-art' --sheet '" + sheet.string() + "'";
+  const std::string command = "'" + BuildDir() + "/quillomar-art' --sheet '" + sheet.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::optional<PngSize> size = ReadPngSize(ReadBytes(sheet));
   ASSERT_TRUE(size);
@@ -332,7 +329,7 @@ TEST(ArtTool, StopsWithOneLineNamingItsFontWhenItIsMissing) {
                                     << (dir / "fonts").string() << "</dir><cachedir>"
                                     << (dir / "cache").string() << "</cachedir></fontconfig>\n";
   const std::string command = "FONTCONFIG_FILE='" + (dir / "fonts.conf").string() + "' '" +
-                              QLM_BINARY_DIR "/quillomar-art' '" + (dir / "out").string() +
+                              BuildDir() + "/quillomar-art' '" + (dir / "out").string() +
                               "' 2>'" + (dir / "errors.txt").string() + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));

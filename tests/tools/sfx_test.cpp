@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "sound/wave_file.h"
+#include "tests/support/build_tree.h"
 #include "tests/tools/sfx_wav.h"
 
 namespace qlm::sfx_test {
 namespace {
 
-const std::string kGenerated = QLM_BINARY_DIR "/gen/sfx";
+const std::string kGenerated = BuildDir() + "/gen/sfx";
 
 struct ManifestLine {
   std::string name, file;
@@ -189,7 +190,7 @@ TEST(SfxStreams, MusicIsAMinuteOfSeamlessStereoPeakingUnderTheEffects) {
 TEST(SfxTool, WritesTheSameBytesOnEveryRun) {
   std::string dir = (std::filesystem::temp_directory_path() / "qlm_sfx_XXXXXX").string();
   ASSERT_NE(mkdtemp(dir.data()), nullptr);
-  const std::string command = "'" QLM_BINARY_DIR "/quillomar-sfx' '" + dir + "'";
+  const std::string command = "'" + BuildDir() + "/quillomar-sfx' '" + dir + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(kGenerated)) {
@@ -204,7 +205,7 @@ TEST(SfxTool, WritesTheSameBytesOnEveryRun) {
 }
 
 TEST(SfxTool, RefusesAWrongCommandLine) {
-  const std::string command = "'" QLM_BINARY_DIR "/quillomar-sfx' >/dev/null 2>&1";
+  const std::string command = "'" + BuildDir() + "/quillomar-sfx' >/dev/null 2>&1";
   EXPECT_NE(std::system(command.c_str()), 0);
 }
 

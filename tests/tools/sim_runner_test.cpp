@@ -8,14 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/files.h"
 #include "tests/support/game_fixture.h"
 
 namespace qlm {
 namespace {
-
-void WriteText(const std::string& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
 
 TEST(SimRunner, PassesOnlyTheExpectedOutputErrorsAndExitCode) {
   const struct {
@@ -45,7 +42,7 @@ TEST(SimRunner, PassesOnlyTheExpectedOutputErrorsAndExitCode) {
     WriteText(dir + "/case.sim", "frames 1\n");
     WriteText(dir + "/case.out", c.expected_out);
     if (c.expected_errors) WriteText(dir + "/case.err", *c.expected_errors);
-    const std::string command = "chmod +x " + dir + "/fake-sim && bash " QLM_SOURCE_DIR
+    const std::string command = "chmod +x " + dir + "/fake-sim && bash " + SourceDir() +
                                 "/tests/run-sim-script.sh " + dir + "/fake-sim " + dir + " " +
                                 dir + "/case.sim >/dev/null 2>&1";
     const int status = std::system(command.c_str());

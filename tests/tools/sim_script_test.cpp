@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/error.h"
+#include "tests/support/files.h"
 #include "tests/support/game_fixture.h"
 #include "tools/sim/frame_capture.h"
 
@@ -32,11 +33,6 @@ ScriptRun RunText(Game& form, HeadlessPlatform& platform, const std::string& tex
 
 ScriptRun RunText(GameFixture& game, const std::string& text) {
   return RunText(game.form, game.platform, text);
-}
-
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file) << text;
 }
 
 TEST(SimScript, BadLinesStopTheRunNamingTheLine) {

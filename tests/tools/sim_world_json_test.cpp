@@ -13,10 +13,9 @@ std::string Dump(const World& world, std::string_view name) {
 
 TEST(SimWorldJson, ShowsEachKindOfVariable) {
   World world;
-  world.GameState = 10;
+  world.GameState = kIntro;
   world.ShipX = 5000.25;
   world.ShipPoint = {12, -3};
-  world.ConfirmYesRect = {200, 256, 264, 320};
   world.PlayerName = ShortString<12>("you\xB4re \"x\"");
   world.Pickups.push_front({1, 600, 700});
   world.Pickups.push_front({3, 800, 900});
@@ -24,6 +23,7 @@ TEST(SimWorldJson, ShowsEachKindOfVariable) {
   EXPECT_EQ(Dump(world, "ShipX"), "\"ShipX\": 5000.25");
   EXPECT_EQ(Dump(world, "ShipPoint"), "\"ShipPoint\": [12, -3]");
   EXPECT_EQ(Dump(world, "ConfirmYesRect"), "\"ConfirmYesRect\": [200, 256, 264, 320]");
+  EXPECT_EQ(Dump(world, "Ships[2].Name"), "\"Ships[2].Name\": \"Brindle Vex\"");
   EXPECT_EQ(Dump(world, "PlayerName"), "\"PlayerName\": \"you\u00B4re \\\"x\\\"\"");
   EXPECT_EQ(Dump(world, "Pickups"),
             "\"Pickups\": [{\"Kind\": 3, \"X\": 800, \"Y\": 900}, "
@@ -72,6 +72,9 @@ TEST(SimWorldJson, SetsByEveryPathForm) {
   EXPECT_EQ(world.PlayerName.view(), "Ann Lee");
   EXPECT_EQ(SetVariable(world, "ConfirmBox.CurRect", "1 2 3 4"), "");
   EXPECT_EQ(world.ConfirmBox.CurRect, (TRect{1, 2, 3, 4}));
+  // A number that is no screen too: such a screen draws nothing.
+  EXPECT_EQ(SetVariable(world, "GameState", "6"), "");
+  EXPECT_EQ(world.GameState, 6);
 }
 
 TEST(SimWorldJson, RejectsWhatCannotBeSet) {
@@ -96,6 +99,11 @@ TEST(SimWorldJson, RejectsWhatCannotBeSet) {
       {"ConfirmBox[0]", "1", "a record has fields, not elements"},
       {"ShipX.Y", "1", "has no parts"},
       {"Beamers[0].x", "1", "has no parts"},
+      // The tables made once are shown, not set.
+      {"Ships[0].SpeedRating", "1", "made once"},
+      {"DirTable[3].cos", "1", "made once"},
+      {"ConfirmYesRect", "1 2 3 4", "made once"},
+      {"ConfirmBox.EndRect", "1 2 3 4", "made once"},
   };
   for (const auto& c : cases) {
     const std::string error = SetVariable(world, c.path, c.value);

@@ -177,8 +177,11 @@ void DrawIntroLightning(cairo_t* cr) {
     for (int j = 0; j < 3; ++j) {
       const double y = rng.Uniform(60, 260);
       const double x = x0 + (x1 - x0) * (y / 400);
-      Bolt(cr, rng, x, y, x + rng.Uniform(-160, 160), y + rng.Uniform(60, 160), 0.18, 1.2,
-           Hex(0x8CB8FF), 4);
+      // Drawn one a statement, as GCC drew them: in a call's arguments the order is the
+      // compiler's to choose, and clang drew another lightning.
+      const double dy = rng.Uniform(60, 160);
+      const double dx = rng.Uniform(-160, 160);
+      Bolt(cr, rng, x, y, x + dx, y + dy, 0.18, 1.2, Hex(0x8CB8FF), 4);
     }
   }
 }

@@ -52,20 +52,39 @@ void DrawTitle(cairo_t* cr) {
     SetColour(cr, Hex(0xC8D8FF), rng.Uniform(0.3, 0.9));
     cairo_fill(cr);
   }
-  // The planet's rim, lit from the upper left, with a thin bright atmosphere.
-  Glow(cr, 120, 200, 150, Hex(0x2A60C0), 0.5);
-  cairo_pattern_t* p = cairo_pattern_create_linear(40, 55, 140, 100);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.75, 1.0);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.22, 0.34, 0.70);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.08, 0.10, 0.26);
-  cairo_arc(cr, 120, 200, 135, 0, 2 * pi);
+  // The planet behind the fighter, lit from the upper left, with a thin bright atmosphere
+  // and a tilted ring; it, its ring and its glow lie wholly inside the band, so no edge of
+  // the band cuts them.
+  constexpr double kPlanetX = 66, kPlanetY = 50, kPlanetRadius = 28;
+  const auto ring_half = [&](double from, double to) {
+    cairo_save(cr);
+    cairo_translate(cr, kPlanetX, kPlanetY);
+    cairo_rotate(cr, -0.3);
+    cairo_scale(cr, 1.75, 0.36);
+    cairo_arc(cr, 0, 0, kPlanetRadius, from, to);
+    cairo_restore(cr);
+    SetColour(cr, Hex(0x9FC4E8), 0.75);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+  };
+  Glow(cr, kPlanetX, kPlanetY, kPlanetRadius + 16, Hex(0x2A60C0), 0.6);
+  ring_half(pi, 2 * pi);  // behind the planet
+  cairo_pattern_t* p = cairo_pattern_create_radial(
+      kPlanetX - 0.45 * kPlanetRadius, kPlanetY - 0.45 * kPlanetRadius, 0,
+      kPlanetX - 0.2 * kPlanetRadius, kPlanetY - 0.2 * kPlanetRadius, 1.25 * kPlanetRadius);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.62, 0.82, 1.0);
+  cairo_pattern_add_color_stop_rgb(p, 0.45, 0.22, 0.36, 0.72);
+  cairo_pattern_add_color_stop_rgb(p, 0.85, 0.07, 0.09, 0.24);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.04, 0.05, 0.14);
+  cairo_arc(cr, kPlanetX, kPlanetY, kPlanetRadius, 0, 2 * pi);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  cairo_arc(cr, 120, 200, 135, pi, 2 * pi);
+  cairo_arc(cr, kPlanetX, kPlanetY, kPlanetRadius, 0.8 * pi, 1.7 * pi);
   SetColour(cr, Hex(0xB8E8FF), 0.9);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+  ring_half(0, pi);  // in front of it
   cairo_arc(cr, 352, 16, 7, 0, 2 * pi);
   SetColour(cr, Hex(0x8A8078));
   cairo_fill(cr);

@@ -24,6 +24,8 @@ template <class T>
 void AppendValue(std::string& out, const T& value) {
   if constexpr (std::is_floating_point_v<T>) {
     AppendNumber(out, value);
+  } else if constexpr (std::is_enum_v<T>) {
+    AppendValue(out, static_cast<std::underlying_type_t<T>>(value));
   } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) {
     out += std::to_string(static_cast<unsigned long long>(value));
   } else if constexpr (std::is_integral_v<T>) {

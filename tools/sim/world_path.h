@@ -1,6 +1,6 @@
 // A path into the world as `set` and `dump` take it: a variable's name, then any number of
 // .Field, [i] and [*] steps. WalkPath follows the steps through the field lists of
-// core/world.h and hands what the path ends at to a visitor.
+// core/variables.h and hands what the path ends at to a visitor.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/world.h"
+#include "core/variables.h"
 
 namespace qlm {
 

@@ -51,7 +51,15 @@ struct SetVisitor {
 
   template <class T>
   std::string At(T& target) {
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (std::is_const_v<T>) {
+      return "a table made once cannot be set";
+    } else if constexpr (std::is_enum_v<T>) {
+      // Any number of its size, one that names no enumerator too.
+      std::underlying_type_t<T> number{};
+      std::string error = ParseNumbers(value, number);
+      if (error.empty()) target = static_cast<T>(number);
+      return error;
+    } else if constexpr (std::is_arithmetic_v<T>) {
       return ParseNumbers(value, target);
     } else if constexpr (IsShortString<T>::value) {
       target.Assign(Utf8ToCp1252(value));

@@ -54,7 +54,7 @@ bool Inside(const TPoint& p, const TRect& r) {
 bool ClickWouldQuit(const World& world) {
   if (world.GameState == kTitle) return world.HoverItem == 4;
   return world.GameState == kInFlight && world.ConfirmBox.Visible &&
-         world.ConfirmBox.Action == 2 && Inside(world.MousePos, world.ConfirmYesRect);
+         world.ConfirmBox.Action == 2 && Inside(world.MousePos, ConfirmYesRect);
 }
 
 void RandomPlayer::Act(Game& form) {

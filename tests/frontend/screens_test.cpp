@@ -1,10 +1,9 @@
-#include "frontend/menu_screens.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "frontend/results.h"
+#include "core/ships.h"
 #include "tests/frontend/screen_fixture.h"
 
 namespace qlm {
@@ -14,20 +13,8 @@ using testing::kMarkA;
 using testing::kMarkB;
 using testing::ScreenTest;
 
-void DrawScreen(World& world, Services& services) {
-  switch (world.GameState) {
-    case kTitle: return DrawTitleScreen(world, services);
-    case kMissionChoice: return DrawMissionChoice(world, services);
-    case kShipChoice: return DrawShipChoice(world, services);
-    case kRanking: return DrawRanking(world, services);
-    case kResults: return DrawResults(world, services);
-    case kCredits: return DrawCredits(world, services);
-    default: FAIL() << "no menu screen " << int(world.GameState);
-  }
-}
-
 struct HoverCase {
-  uint8_t screen;
+  Screen screen;
   uint8_t hover;
   std::optional<TRect> frame;  // where the hover frame shows, if anywhere
 };
@@ -43,7 +30,7 @@ TEST_P(HoverFrameTest, StandsOverTheButtonOfHoverItem) {
   world().GameState = c.screen;
   world().HoverItem = c.hover;
   world().MissionMode = 1;
-  DrawScreen(world(), services());
+  DrawScreen();
   EXPECT_EQ(Where(kMarkA), c.frame);
 }
 
@@ -74,11 +61,11 @@ TEST_F(ScreenTest, RankingSelectsTheTabOfTheMissionShownUnderTheHoverFrame) {
                                      std::pair{2, XYWH(342, 10, 250, 48)},
                                      std::pair{3, XYWH(195, 68, 250, 48)}}) {
     world().MissionMode = mission;
-    DrawRanking(world(), services());
+    DrawScreen();
     EXPECT_EQ(Where(kMarkB), tab) << "mission " << mission;
   }
   world().MissionMode = 4;  // no such table: nothing selected, and no crash
-  DrawRanking(world(), services());
+  DrawScreen();
   EXPECT_EQ(Where(kMarkB), std::nullopt);
 }
 
@@ -98,7 +85,7 @@ TEST_F(ScreenTest, ShipChoiceLightsTheRowUnderTheMouseButNotTheRatingBars) {
   };
   for (const auto& [hover, lit] : cases) {
     world().HoverItem = hover;
-    DrawShipChoice(world(), services());
+    DrawScreen();
     EXPECT_EQ(Where(kMarkA), lit) << "HoverItem " << int(hover);
   }
 }
@@ -109,13 +96,12 @@ TEST_F(ScreenTest, RatingBarsAreAHundredAndOnePixelsPlusThreeQuartersOfTheRating
   FillRect(display().MenuSurface, XYWH(0, 630, 480, 15), 0x001F);
   world().GameState = kShipChoice;
   world().ShipIndex = 2;
-  TShip& ship = world().Ships[2];
-  ship.SpeedRating = 0;
-  ship.FireRating = 50;
-  ship.ShieldRating = 100;
-  DrawShipChoice(world(), services());
-  EXPECT_EQ(Where(kMarkA), XYWH(127, 280, 101, 15));   // speed 0
-  EXPECT_EQ(Where(kMarkB), XYWH(127, 295, 176, 15));   // shield 100
+  ASSERT_EQ(Ships[2].SpeedRating, 90);
+  ASSERT_EQ(Ships[2].ShieldRating, 40);
+  ASSERT_EQ(Ships[2].FireRating, 50);
+  DrawScreen();
+  EXPECT_EQ(Where(kMarkA), XYWH(127, 280, 168, 15));   // speed 90: 67.5 cut to 67
+  EXPECT_EQ(Where(kMarkB), XYWH(127, 295, 131, 15));   // shield 40
   EXPECT_EQ(Where(0x001F), XYWH(127, 310, 138, 15));   // fire rate 50: 37.5 cut to 37
 }
 
@@ -123,7 +109,7 @@ TEST_F(ScreenTest, ShipPicturesBreathe) {
   FillRect(display().ShipgrSurface, XYWH(0, 160 * 4, 160, 160), kMarkA);
   world().ShipIndex = 4;
   struct Breath {
-    uint8_t screen;
+    Screen screen;
     int32_t frame;
     TRect picture;
   };
@@ -136,7 +122,7 @@ TEST_F(ScreenTest, ShipPicturesBreathe) {
        }) {
     world().GameState = b.screen;
     world().FrameCount = b.frame;
-    DrawScreen(world(), services());
+    DrawScreen();
     EXPECT_EQ(Where(kMarkA), b.picture) << "screen " << int(b.screen) << " frame " << b.frame;
   }
 }
@@ -152,7 +138,7 @@ TEST_F(ScreenTest, MissionDescriptionShowsOnlyWhileAMissionButtonIsUnderTheMouse
   };
   for (uint8_t hover = 0; hover <= 3; ++hover) {
     world().HoverItem = hover;
-    DrawMissionChoice(world(), services());
+    DrawScreen();
     EXPECT_EQ(lower_part_is_black(), hover == 0) << "HoverItem " << int(hover);
   }
 }

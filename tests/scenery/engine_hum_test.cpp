@@ -4,21 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "core/flight.h"
+#include "scenery/engine_hum.h"
 #include "sound/sound.h"
 #include "tests/sound/fake_audio_platform.h"
+#include "tests/support/no_screens.h"
 #include "tests/sound/wav_bytes.h"
 
 namespace qlm::testing {
 namespace {
 
-TEST(EngineDriveTest, PitchOnEvenFramesVolumeEveryFrame) {
+TEST(EngineHumTest, PitchOnEvenFramesVolumeEveryFrame) {
   FakeAudioPlatform platform;
   platform.files["sounds.dxw"] = SoundArchive(GameWaves());
   platform.files["engine.dat"] = Wav16(Constant(64, 1000), 22050);
   Sound sound(platform);
   sound.LoadArchive();
   sound.SetUpStreams();
+  NoScreens screens;
+  Services services{sound, platform, screens};
   World world;
   struct Case {
     int32_t frame_count, ship_speed;
@@ -40,7 +43,7 @@ TEST(EngineDriveTest, PitchOnEvenFramesVolumeEveryFrame) {
     world.ShipSpeed = c.ship_speed;
     world.ThrustKey = c.thrust;
     platform.stream_calls.clear();
-    DriveEngine(world, sound);
+    DriveEngine(world, services);
     EXPECT_EQ(platform.stream_calls, c.calls);
   }
 }
