@@ -3,47 +3,15 @@
 // "allocs" is the number per operation once everything is warmed up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
 #include <string_view>
 
+#include "bench/allocation_count.h"
+#include "bench/fastest.h"
 #include "display/canvas.h"
 #include "display/draw.h"
 #include "display/surface.h"
 #include "platform/headless/headless_platform.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void Count() {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
-}
-
-}  // namespace
-
-// glibc's own entry points stay reachable under these names, so every allocation of the
-// program, C++ and C libraries alike, passes through here; free is left as it is.
-#ifndef __SANITIZE_ADDRESS__
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t n, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-void* malloc(std::size_t size) {
-  Count();
-  return __libc_malloc(size);
-}
-void* calloc(std::size_t n, std::size_t size) {
-  Count();
-  return __libc_calloc(n, size);
-}
-void* realloc(void* p, std::size_t size) {
-  Count();
-  return __libc_realloc(p, size);
-}
-}
-#endif
 
 namespace qlm {
 namespace {
@@ -59,12 +27,12 @@ Surface Sheet(int w, int h) {
 template <class Body>
 void Measure(benchmark::State& state, Body body) {
   body();
-  allocations = 0;
-  counting = true;
+  bench::new_calls = bench::malloc_calls = 0;
+  bench::counting = true;
   for (auto _ : state) body();
-  counting = false;
-  state.counters["allocs"] =
-      benchmark::Counter(double(allocations.load()), benchmark::Counter::kAvgIterations);
+  bench::counting = false;
+  state.counters["allocs"] = benchmark::Counter(double(bench::new_calls + bench::malloc_calls),
+                                                benchmark::Counter::kAvgIterations);
 }
 
 void BM_BlitFast8x8Keyed(benchmark::State& state) {
@@ -76,7 +44,7 @@ void BM_BlitFast8x8Keyed(benchmark::State& state) {
     ++i;
   });
 }
-BENCHMARK(BM_BlitFast8x8Keyed);
+BENCHMARK(BM_BlitFast8x8Keyed)->Apply(bench::WithFastest);
 
 void BM_DrawImage64x64Keyed(benchmark::State& state) {
   Surface back(640, 480);
@@ -88,7 +56,7 @@ void BM_DrawImage64x64Keyed(benchmark::State& state) {
     ++i;
   });
 }
-BENCHMARK(BM_DrawImage64x64Keyed);
+BENCHMARK(BM_DrawImage64x64Keyed)->Apply(bench::WithFastest);
 
 void BM_DrawStretchedSpark(benchmark::State& state) {
   Surface back(640, 480);
@@ -101,7 +69,7 @@ void BM_DrawStretchedSpark(benchmark::State& state) {
     ++i;
   });
 }
-BENCHMARK(BM_DrawStretchedSpark);
+BENCHMARK(BM_DrawStretchedSpark)->Apply(bench::WithFastest);
 
 void BM_DrawRotated(benchmark::State& state) {
   const int size = int(state.range(0));
@@ -113,13 +81,13 @@ void BM_DrawRotated(benchmark::State& state) {
     angle = (angle + 7) & 255;
   });
 }
-BENCHMARK(BM_DrawRotated)->Arg(16)->Arg(64);
+BENCHMARK(BM_DrawRotated)->Arg(16)->Arg(64)->Apply(bench::WithFastest);
 
 void BM_FillBackBuffer(benchmark::State& state) {
   Surface back(640, 480);
   Measure(state, [&] { FillSurface(back, 0); });
 }
-BENCHMARK(BM_FillBackBuffer);
+BENCHMARK(BM_FillBackBuffer)->Apply(bench::WithFastest);
 
 void BM_CanvasTextOut(benchmark::State& state) {
   Surface back(640, 480);
@@ -131,7 +99,7 @@ void BM_CanvasTextOut(benchmark::State& state) {
     ReleaseCanvas(canvas);
   });
 }
-BENCHMARK(BM_CanvasTextOut);
+BENCHMARK(BM_CanvasTextOut)->Apply(bench::WithFastest);
 
 void BM_CanvasPolyline(benchmark::State& state) {
   Surface back(640, 480);
@@ -144,7 +112,7 @@ void BM_CanvasPolyline(benchmark::State& state) {
     ReleaseCanvas(canvas);
   });
 }
-BENCHMARK(BM_CanvasPolyline);
+BENCHMARK(BM_CanvasPolyline)->Apply(bench::WithFastest);
 
 // The drawing of a busy in-flight frame: ~60 stars, 110 sprites, 50 shot heads, the ship,
 // ~500 glows, 700 small sparks, and the canvas pass (five bolts, two rings, the ticker and
@@ -202,7 +170,7 @@ void BM_FrameOfDrawing(benchmark::State& state) {
     ++frame;
   });
 }
-BENCHMARK(BM_FrameOfDrawing);
+BENCHMARK(BM_FrameOfDrawing)->Apply(bench::WithFastest);
 
 // The SDL backend copies the frame into its texture; the headless one copies it as well.
 void BM_Present(benchmark::State& state) {
@@ -210,7 +178,7 @@ void BM_Present(benchmark::State& state) {
   const Surface back = Sheet(640, 480);
   Measure(state, [&] { platform.Present(back.data(), back.stride()); });
 }
-BENCHMARK(BM_Present);
+BENCHMARK(BM_Present)->Apply(bench::WithFastest);
 
 }  // namespace
 }  // namespace qlm

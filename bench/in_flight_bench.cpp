@@ -4,58 +4,19 @@
 // too) must both be 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_count.h"
+#include "bench/fastest.h"
 #include "game/game.h"
 #include "game/in_flight_frame.h"
 #include "platform/headless/headless_platform.h"
 #include "scenery/ticker.h"
 #include "tests/support/launch.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};    // operator new: the game's own, must stay 0
-std::atomic<long> c_allocations{0};  // malloc and friends: the C libraries too
-
-// Their own functions, so that a debugger can break on them to find the allocating call.
-[[gnu::noinline]] void CountAllocation() { allocations.fetch_add(1); }
-[[gnu::noinline]] void CountCAllocation() { c_allocations.fetch_add(1); }
-
-}  // namespace
-
-// glibc lets a program interpose the C allocator; these count and pass on.
-extern "C" void* __libc_malloc(std::size_t size);
-extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
-extern "C" void* __libc_realloc(void* p, std::size_t size);
-extern "C" void* malloc(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) CountCAllocation();
-  return __libc_malloc(size);
-}
-extern "C" void* calloc(std::size_t count, std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) CountCAllocation();
-  return __libc_calloc(count, size);
-}
-extern "C" void* realloc(void* p, std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) CountCAllocation();
-  return __libc_realloc(p, size);
-}
-
-// GCC sees the malloc inside the replaced operator new and takes every free for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) CountAllocation();
-  if (void* p = __libc_malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace qlm {
 namespace {
@@ -172,21 +133,21 @@ void RunFrames(benchmark::State& state, SceneSize size, Scenery scenery) {
     world = scene;
   }
 
-  allocations = c_allocations = 0;
+  bench::new_calls = bench::malloc_calls = 0;
   for (auto _ : state) {
     state.PauseTiming();
     world = scene;  // every frame sees the same busy scene
     state.ResumeTiming();
     Frame frame = form.NewFrame();
-    counting = true;
+    bench::counting = true;
     InFlightFrame(frame);
-    counting = false;
+    bench::counting = false;
     benchmark::DoNotOptimize(world.Score);
   }
   const auto per_frame = benchmark::Counter::kAvgIterations;
-  state.counters["new"] = benchmark::Counter(static_cast<double>(allocations), per_frame);
-  state.counters["malloc"] = benchmark::Counter(static_cast<double>(c_allocations), per_frame);
-  if (allocations != 0) state.SkipWithError("the in-flight frame allocated with operator new");
+  state.counters["new"] = benchmark::Counter(double(bench::new_calls), per_frame);
+  state.counters["malloc"] = benchmark::Counter(double(bench::malloc_calls), per_frame);
+  if (bench::new_calls != 0) state.SkipWithError("the in-flight frame allocated with operator new");
 }
 
 // A fight as it usually looks: a few aliens on screen, one of them exploding, ten shots, a
@@ -214,10 +175,10 @@ void BM_MemcpyFrame(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InFlightFrameTypical)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InFlightFrameBusy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InFlightFrameAllExploding)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyFrame)->Apply(bench::InMilliseconds);
+BENCHMARK(BM_InFlightFrameTypical)->Apply(bench::InMilliseconds);
+BENCHMARK(BM_InFlightFrameBusy)->Apply(bench::InMilliseconds);
+BENCHMARK(BM_InFlightFrameAllExploding)->Apply(bench::InMilliseconds);
 
 }  // namespace
 }  // namespace qlm

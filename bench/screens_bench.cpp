@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/allocation_count.h"
+#include "bench/fastest.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "game/screens.h"
@@ -38,7 +39,7 @@ void BM_MemcpyFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyFrame)->Apply(bench::InMicroseconds);
 
 // A screen as the player sees it: its pictures, a button under the mouse, a finished mission
 // and full tables.
@@ -139,15 +140,15 @@ void BM_IntroMorphEveryFrame(benchmark::State& state) {
                                                      benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_IntroMorph)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IntroMorphEveryFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IntroFlash)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TitleScreen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MissionChoice)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ShipChoice)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Credits)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Results)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Ranking)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntroMorph)->Apply(bench::InMicroseconds);
+BENCHMARK(BM_IntroMorphEveryFrame)->Apply(bench::InMicroseconds);
+BENCHMARK(BM_IntroFlash)->Apply(bench::InMicroseconds);
+BENCHMARK(BM_TitleScreen)->Apply(bench::InMicroseconds);
+BENCHMARK(BM_MissionChoice)->Apply(bench::InMicroseconds);
+BENCHMARK(BM_ShipChoice)->Apply(bench::InMicroseconds);
+BENCHMARK(BM_Credits)->Apply(bench::InMicroseconds);
+BENCHMARK(BM_Results)->Apply(bench::InMicroseconds);
+BENCHMARK(BM_Ranking)->Apply(bench::InMicroseconds);
 
 }  // namespace
 }  // namespace qlm

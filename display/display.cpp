@@ -56,12 +56,18 @@ void Display::RestoreSurfaces(const ImageArchive& images) {
     Remake(surface, content.width, content.height);
     Place(surface, images, content.first);
     Place(surface, images, content.second);
+    surface.KeepOpaqueRuns(surface.transparent_colour);
+  }
+  for (const int picture : kPicturesDrawnStraight) {
+    const ArchiveImage& image = images.Picture(static_cast<std::size_t>(picture));
+    if (image.transparent) image.picture.KeepOpaqueRuns(TransparentPixel(image));
   }
 }
 
 void Display::MakeMenuAtlas(const ImageArchive& images) {
   Remake(MenuSurface, kMenuAtlasWidth, kMenuAtlasHeight);
   for (const Placement& p : kMenuAtlas) Place(MenuSurface, images, p);
+  MenuSurface.KeepOpaqueRuns(MenuSurface.transparent_colour);
 }
 
 void Display::Finalize() {

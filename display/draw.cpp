@@ -20,12 +20,40 @@ struct Box {
 
 Box ToBox(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
+// The part of a copy of `rect` of a w x h source to (x, y) that lies inside both: the part
+// of the rectangle inside the source, moved along on the destination, then the part of that
+// which lands inside the destination.
+struct Clipped {
+  Box from;
+  int x, y;    // where from's top-left corner lands
+  bool whole;  // nothing was cut away
+};
+Clipped Clip(const Surface& dst, int x, int y, int w, int h, const TRect& rect) {
+  Box from = ToBox(rect);
+  int64_t dx = x;
+  int64_t dy = y;
+  if (from.left < 0) dx -= from.left, from.left = 0;
+  if (from.top < 0) dy -= from.top, from.top = 0;
+  from.right = std::min<int64_t>(from.right, w);
+  from.bottom = std::min<int64_t>(from.bottom, h);
+  if (dx < 0) from.left -= dx, dx = 0;
+  if (dy < 0) from.top -= dy, dy = 0;
+  from.right = std::min<int64_t>(from.right, from.left + dst.width() - dx);
+  from.bottom = std::min<int64_t>(from.bottom, from.top + dst.height() - dy);
+  const bool whole = from.left == rect.Left && from.top == rect.Top && from.right == rect.Right &&
+                     from.bottom == rect.Bottom;
+  // Empty or not, the corner stays within int: it is only used when the part is not empty.
+  return {from, static_cast<int>(std::min<int64_t>(dx, dst.width())),
+          static_cast<int>(std::min<int64_t>(dy, dst.height())), whole};
+}
+
 // Eight pixels at a time, the compiler's portable vectors.
 using Pixels8 = uint16_t __attribute__((vector_size(16)));
 
 // A keyed row, front to back: whole vectors, the key's lanes keeping what the destination
 // had, then the pixels left over. Each vector is read before it is written, so a copy to an
-// earlier place in the same row is safe too.
+// earlier place in the same row is safe too. (Passing over vectors wholly of the key costs
+// more in mispredicted branches than it saves.)
 void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   int i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -40,18 +68,71 @@ void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
     if (const uint16_t v = s[i]; v != key) d[i] = v;
 }
 
-// Copies a w x h block that is known to lie inside both surfaces. Within one surface the
-// block is walked from its end when the destination lies after the source, as memmove does,
-// so overlapping copies read every pixel before it is overwritten.
+// n > 0 pixels to where none of them lie: the first and the last vector, overlapping, and
+// whole vectors between; or two overlapping halves of a short run. A run of any length
+// costs a few moves.
+void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
+  const auto move = [&](int at, auto bytes) { std::memcpy(d + at, s + at, sizeof bytes); };
+  if (n >= 8) {
+    for (int i = 8; i < n - 8; i += 8) move(i, Pixels8{});
+    move(0, Pixels8{});
+    move(n - 8, Pixels8{});
+  } else if (n >= 4) {
+    move(0, uint64_t{});
+    move(n - 4, uint64_t{});
+  } else if (n >= 2) {
+    move(0, uint32_t{});
+    move(n - 2, uint32_t{});
+  } else {
+    *d = *s;
+  }
+}
+
+// The opaque pixels of a w x h block, run by run, none of the destination read. A block of
+// whole rows, or a whole rectangle that the caller copies again and again (`whole`: it was
+// not cut by an edge), walks its runs straight through.
+void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy, int w, int h,
+              bool whole) {
+  uint16_t* d = dst.row(y) + x;
+  const std::ptrdiff_t stride = dst.stride();
+  const uint16_t* pixels = runs.pixels();
+  const auto walk = [&](std::span<const OpaqueRuns::Run> list, int top) {
+    for (const OpaqueRuns::Run run : list)
+      CopyPixels(d + (run.row - top) * stride + run.from, pixels + run.first, run.to - run.from);
+  };
+  if (sx == 0 && w == runs.width()) return walk(runs.Rows(sy, sy + h), sy);
+  if (whole && runs.KeepsCells()) return walk(runs.Cell({sx, sy, sx + w, sy + h}), 0);
+  const int end = sx + w;
+  for (int r = sy; r < sy + h; ++r, d += stride) {
+    for (const OpaqueRuns::Run run : runs.From(r, sx)) {
+      if (run.from >= end) break;
+      const int from = std::max<int>(run.from, sx);
+      CopyPixels(d + (from - sx), pixels + run.first + (from - run.from),
+                 std::min<int>(run.to, end) - from);
+    }
+  }
+}
+
+// Copies a w x h block that is known to lie inside both surfaces, keyed from the source's
+// runs where they describe it (`whole` as for CopyRuns). Where the block overlaps itself within one
+// surface, it is walked from its end when the destination lies after the source, as memmove does,
+// so every pixel is read before it is overwritten.
 void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, int w, int h,
-               bool keyed, uint16_t key) {
+               bool keyed, uint16_t key, bool whole) {
   if (w <= 0 || h <= 0) return;
-  const bool backwards = &dst == &src && dst.row(y) + x > src.row(sy) + sx;
+  if (keyed && &dst != &src) {
+    if (const OpaqueRuns* runs = src.opaque_runs(key))
+      return CopyRuns(dst, x, y, *runs, sx, sy, w, h, whole);
+  }
+  const bool overlaps = &dst == &src && x < sx + w && sx < x + w && y < sy + h && sy < y + h;
+  const bool backwards = overlaps && dst.row(y) + x > src.row(sy) + sx;
   for (int k = 0; k < h; ++k) {
     const int r = backwards ? h - 1 - k : k;
     uint16_t* d = dst.row(y + r) + x;
     const uint16_t* s = src.row(sy + r) + sx;
-    if (!keyed) {
+    if (!keyed && !overlaps) {
+      CopyPixels(d, s, w);
+    } else if (!keyed) {
       std::memmove(d, s, static_cast<std::size_t>(w) * sizeof(uint16_t));
     } else if (!backwards) {
       CopyRowKeyed(d, s, w, key);
@@ -87,6 +168,11 @@ class NearestSource {
 }  // namespace
 
 void FillPixels(uint16_t* pixels, std::size_t count, uint16_t colour) {
+  if (count == 0) return;  // an empty surface may have no pixels to point at
+  // A colour of two equal bytes (black, white) is a memset, which the C library does with
+  // the widest vectors the machine has.
+  if ((colour >> 8) == (colour & 0xFF))
+    return static_cast<void>(std::memset(pixels, colour & 0xFF, count * sizeof(uint16_t)));
   Pixels8 eight;
   for (int lane = 0; lane < 8; ++lane) eight[lane] = colour;
   std::size_t i = 0;
@@ -96,12 +182,7 @@ void FillPixels(uint16_t* pixels, std::size_t count, uint16_t colour) {
 
 void FillSurface(Surface& surface, uint16_t colour) {
   // The rows' padding may take the colour as well: it is never shown.
-  const std::size_t count = static_cast<std::size_t>(surface.stride()) * surface.height();
-  if (count == 0) return;
-  if ((colour >> 8) == (colour & 0xFF))
-    std::memset(surface.data(), colour & 0xFF, count * sizeof(uint16_t));
-  else
-    FillPixels(surface.data(), count, colour);
+  FillPixels(surface.data(), static_cast<std::size_t>(surface.stride()) * surface.height(), colour);
 }
 
 void FillRect(Surface& surface, const TRect& rect, uint16_t colour) {
@@ -120,28 +201,22 @@ void BlitFast(Surface& dst, int x, int y, const Surface& src, const TRect& src_r
   const Box to{x, y, x + from.right - from.left, y + from.bottom - from.top};
   if (!to.inside(dst)) return;
   CopyBlock(dst, x, y, src, src_rect.Left, src_rect.Top, src_rect.Right - src_rect.Left,
-            src_rect.Bottom - src_rect.Top, copy == Copy::kKeyed, src.transparent_colour);
+            src_rect.Bottom - src_rect.Top, copy == Copy::kKeyed, src.transparent_colour, true);
 }
 
 void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key,
                       const Surface& src, const TRect& src_rect) {
-  Box from = ToBox(src_rect);
-  int64_t dx = x;
-  int64_t dy = y;
-  // The part of the source rectangle inside the source, moved along on the destination.
-  if (from.left < 0) dx -= from.left, from.left = 0;
-  if (from.top < 0) dy -= from.top, from.top = 0;
-  from.right = std::min<int64_t>(from.right, src.width());
-  from.bottom = std::min<int64_t>(from.bottom, src.height());
-  // Then the part of that which lands inside the destination.
-  if (dx < 0) from.left -= dx, dx = 0;
-  if (dy < 0) from.top -= dy, dy = 0;
-  from.right = std::min<int64_t>(from.right, from.left + dst.width() - dx);
-  from.bottom = std::min<int64_t>(from.bottom, from.top + dst.height() - dy);
-  if (from.empty()) return;
-  CopyBlock(dst, static_cast<int>(dx), static_cast<int>(dy), src, static_cast<int>(from.left),
-            static_cast<int>(from.top), static_cast<int>(from.right - from.left),
-            static_cast<int>(from.bottom - from.top), transparent, key);
+  const Clipped c = Clip(dst, x, y, src.width(), src.height(), src_rect);
+  if (c.from.empty()) return;
+  CopyBlock(dst, c.x, c.y, src, int(c.from.left), int(c.from.top), int(c.from.right - c.from.left),
+            int(c.from.bottom - c.from.top), transparent, key, c.whole);
+}
+
+void DrawRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, const TRect& part) {
+  const Clipped c = Clip(dst, x, y, runs.width(), runs.height(), part);
+  if (c.from.empty()) return;
+  CopyRuns(dst, c.x, c.y, runs, int(c.from.left), int(c.from.top), int(c.from.right - c.from.left),
+           int(c.from.bottom - c.from.top), c.whole);
 }
 
 void DrawImage(Surface& dst, int x, int y, bool transparent, const Surface& src,
@@ -181,10 +256,8 @@ void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, cons
   if (to.empty() || from.empty() || !to.inside(dst) || !from.inside(src)) return;
   const int dw = dst_rect.Right - dst_rect.Left;
   const int dh = dst_rect.Bottom - dst_rect.Top;
-  if (const Surface* kept = src.stretched().Find(src, src_rect, dw, dh)) {
-    CopyBlock(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, true, src.transparent_colour);
-    return;
-  }
+  if (const OpaqueRuns* kept = src.stretched().Find(src, src_rect, dw, dh))
+    return CopyRuns(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, true);
   StretchRect(dst, dst_rect, src, src_rect, Copy::kKeyed);
 }
 

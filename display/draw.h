@@ -16,7 +16,7 @@ enum class Copy { kOpaque, kKeyed };
 // (x, y, width, height) as most source rectangles are given.
 constexpr TRect XYWH(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
 
-// `count` pixels from `pixels` on take the colour, eight at a time.
+// `count` pixels from `pixels` on take the colour.
 void FillPixels(uint16_t* pixels, std::size_t count, uint16_t colour);
 void FillSurface(Surface& surface, uint16_t colour);
 // Clipped to the surface.
@@ -34,6 +34,10 @@ void DrawImage(Surface& dst, int x, int y, bool transparent, const Surface& src,
 void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key,
                       const Surface& src, const TRect& src_rect);
 
+// A picture kept as runs (display/opaque_runs.h), keyed: the part `part` of it with its
+// top-left corner at (x, y), clipped as DrawImage clips.
+void DrawRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, const TRect& part);
+
 // Keyed and scaled; nothing at all is drawn unless both rectangles lie wholly inside their
 // surfaces. Each destination pixel centre takes the nearest source pixel.
 // Small stretches are kept (display/stretch_cache.h) and copied from then on.
@@ -47,7 +51,11 @@ void StretchRect(Surface& dst, const TRect& dst_rect, const Surface& src, const 
 // angle x 360/256 degrees (angle taken modulo 256) about the pivot, the point at fraction
 // (pivot_x, pivot_y) of the scaled picture, which lands on (x, y). Clipped; keyed when
 // transparent; nearest source pixel for each destination pixel centre.
+// Small keyed turns are kept (display/turn_cache.h) and copied from then on.
 void DrawRotated(Surface& dst, int x, int y, int width, int height, const TRect& src_rect,
                  const Surface& src, double pivot_x, double pivot_y, bool transparent, int angle);
+// The turn itself, without the kept turns.
+void TurnRect(Surface& dst, int x, int y, int width, int height, const TRect& src_rect,
+              const Surface& src, double pivot_x, double pivot_y, bool transparent, int angle);
 
 }  // namespace qlm

@@ -4,9 +4,10 @@
 // and then copied with additions only.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "display/draw.h"
+#include "display/turn.h"
+#include "display/turn_cache.h"
 
 namespace qlm {
 namespace {
@@ -22,28 +23,6 @@ constexpr int kMaxColumns = 1 << 15;
 int64_t ToFixed(double v, double bound) {
   v = std::clamp(v, -bound, bound) * kOne;
   return static_cast<int64_t>(v < 0 ? v - 0.5 : v + 0.5);
-}
-
-struct Turn {
-  double c, s;
-};
-
-// Quarter turns are exact, so they draw the picture pixel for pixel.
-Turn TurnOf(int angle) {
-  switch (const int a = ((angle % 256) + 256) % 256) {
-    case 0:
-      return {1, 0};
-    case 64:
-      return {0, 1};
-    case 128:
-      return {-1, 0};
-    case 192:
-      return {0, -1};
-    default: {
-      const double t = a * (2 * std::numbers::pi / 256);
-      return {std::cos(t), std::sin(t)};
-    }
-  }
 }
 
 // One source coordinate (relative to the source rectangle) along destination rows: it starts
@@ -120,6 +99,14 @@ void CopySpan(uint16_t* d, const RowMap& m, int first, int last, const uint16_t*
 
 void DrawRotated(Surface& dst, int x, int y, int width, int height, const TRect& src_rect,
                  const Surface& src, double pivot_x, double pivot_y, bool transparent, int angle) {
+  if (transparent &&
+      src.turned().Draw(dst, x, y, width, height, src_rect, src, pivot_x, pivot_y, angle))
+    return;
+  TurnRect(dst, x, y, width, height, src_rect, src, pivot_x, pivot_y, transparent, angle);
+}
+
+void TurnRect(Surface& dst, int x, int y, int width, int height, const TRect& src_rect,
+              const Surface& src, double pivot_x, double pivot_y, bool transparent, int angle) {
   const int64_t sw = int64_t{src_rect.Right} - src_rect.Left;
   const int64_t sh = int64_t{src_rect.Bottom} - src_rect.Top;
   if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return;

@@ -156,7 +156,9 @@ std::unique_ptr<GlyphSet> MakeGlyphSet(const Typeface& typeface, int points, boo
 
 }  // namespace
 
-GlyphCache::GlyphCache(const Typeface& typeface) : typeface_(typeface) {}
+GlyphCache::GlyphCache(const Typeface& typeface) : typeface_(typeface) {
+  for (KeptText& kept : kept_) kept.coverage.reserve(kKeptBytes);
+}
 
 const GlyphSet& GlyphCache::Get(int points, bool bold) {
   for (const auto& set : sets_)
@@ -164,12 +166,71 @@ const GlyphSet& GlyphCache::Get(int points, bool bold) {
   return *sets_.emplace_back(MakeGlyphSet(typeface_, points, bold));
 }
 
+const GlyphCache::KeptText* GlyphCache::Kept(std::string_view cp1252, const GlyphSet& glyphs) {
+  ++uses_;
+  for (KeptText& kept : kept_)
+    if (kept.glyphs == &glyphs && std::string_view(kept.text.data(), kept.length) == cp1252) {
+      kept.last_use = uses_;
+      return &kept;
+    }
+  if (cp1252.size() > kKeptLength) return nullptr;
+  // Every glyph's box, from the text's top-left corner.
+  const auto for_glyphs = [&](auto glyph) {
+    int64_t pen_x = 0;
+    for (const char c : cp1252) {
+      const GlyphMask& mask = glyphs.masks[static_cast<uint8_t>(c)];
+      const Box box{pen_x + mask.left, glyphs.ascent + mask.top, pen_x + mask.left + mask.stride,
+                    glyphs.ascent + mask.top + mask.height};
+      if (mask.width > 0) glyph(mask, box);
+      pen_x += glyphs.advance[static_cast<uint8_t>(c)];
+    }
+  };
+  Box ink{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+  for_glyphs([&](const GlyphMask&, const Box& box) {
+    ink = {std::min(ink.left, box.left), std::min(ink.top, box.top), std::max(ink.right, box.right),
+           std::max(ink.bottom, box.bottom)};
+  });
+  if (ink.empty()) ink = {0, 0, 0, 0};  // spaces alone: nothing to blend
+  const int64_t stride = ink.right - ink.left + kLane;  // room for a last lane read
+  if (static_cast<uint64_t>(stride * (ink.bottom - ink.top)) > kKeptBytes) return nullptr;
+
+  KeptText& kept = *std::min_element(
+      kept_.begin(), kept_.end(),
+      [](const KeptText& a, const KeptText& b) { return a.last_use < b.last_use; });
+  kept.glyphs = &glyphs;
+  std::copy(cp1252.begin(), cp1252.end(), kept.text.begin());
+  kept.length = cp1252.size();
+  kept.last_use = uses_;
+  kept.left = ink.left, kept.top = ink.top, kept.right = ink.right, kept.bottom = ink.bottom;
+  kept.coverage.assign(static_cast<std::size_t>(stride * (ink.bottom - ink.top)), 0);
+  for_glyphs([&](const GlyphMask& mask, const Box& box) {
+    for (int64_t row = box.top; row < box.bottom; ++row)
+      AddCoverage(&kept.coverage[(row - ink.top) * stride + (box.left - ink.left)],
+                  &glyphs.coverage[mask.offset + (row - box.top) * mask.stride], mask.stride);
+  });
+  return &kept;
+}
+
 // As cairo does, the glyphs are first added into one coverage mask of the whole text, with
-// saturation where neighbours overlap, and the mask is then blended in one go. The mask
-// holds whole glyphs, padding included, of those that reach the surface, and only the rows
-// that lie on it.
+// saturation where neighbours overlap, and the mask is then blended in one go. A kept text's
+// mask holds all of it; else the mask holds whole glyphs, padding included, of those that
+// reach the surface, and only the rows that lie on it. A glyph or a row off the surface adds
+// nothing to a pixel on it, so both blend the same.
 void GlyphCache::Draw(Surface& surface, int x, int y, std::string_view cp1252,
                       const GlyphSet& glyphs, Rgb colour) {
+  if (const KeptText* kept = Kept(cp1252, glyphs)) {
+    const int64_t stride = kept->right - kept->left + kLane;
+    const int64_t top = std::max<int64_t>(int64_t{y} + kept->top, 0);
+    const int64_t bottom = std::min<int64_t>(int64_t{y} + kept->bottom, surface.height());
+    const int64_t left = std::max<int64_t>(int64_t{x} + kept->left, 0);
+    const int64_t right = std::min<int64_t>(int64_t{x} + kept->right, surface.width());
+    if (left >= right) return;
+    for (int64_t row = top; row < bottom; ++row)
+      BlendRow(surface.row(static_cast<int>(row)) + left,
+               &kept->coverage[(row - y - kept->top) * stride + (left - x - kept->left)],
+               static_cast<int>(right - left), colour);
+    return;
+  }
   const Box on_surface{0, 0, surface.width(), surface.height()};
   const int64_t baseline = int64_t{y} + glyphs.ascent;
   // Calls `glyph` with each glyph that reaches the surface and the box of its mask.

@@ -41,6 +41,12 @@ class ImageArchive {
   std::vector<ArchiveImage> images_;
 };
 
+// The image's transparent colour as a pixel of its picture.
+inline uint16_t TransparentPixel(const ArchiveImage& image) {
+  const uint32_t c = image.transparent_colour;
+  return ToRgb565({uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+}
+
 // Draws pattern 0 of the image at (x, y) with DrawImage, keyed when it is marked transparent.
 void LoadImageInto(Surface& dst, int x, int y, const ArchiveImage& image);
 

@@ -84,6 +84,11 @@ inline constexpr SurfaceContent kSurfaceContents[] = {
     {484, 80, {PictureNamed("table")}, {}},
 };
 
+// The pictures drawn onto the back buffer straight from the archive, not from a surface.
+inline constexpr int kPicturesDrawnStraight[] = {PictureNamed("surround"),
+                                                 PictureNamed("introblitz"),
+                                                 PictureNamed("ranking"), PictureNamed("scoring")};
+
 // What slot 1 becomes at the end of the intro.
 inline constexpr int kMenuAtlasWidth = 480;
 inline constexpr int kMenuAtlasHeight = 880;

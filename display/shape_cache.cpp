@@ -3,8 +3,8 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <bit>
 #include <climits>
+#include <cstring>
 
 #include "display/draw.h"
 
@@ -22,6 +22,9 @@ int PenWidth(int width) { return std::max(width, 1); }
 // so that a pen covers whole pixels: a one-pixel outline of (x1, y1, x2, y2) lies on columns
 // x1 and x2 - 1 and rows y1 and y2 - 1.
 double PenOffset(int width) { return PenWidth(width) % 2 ? 0.5 : 0.0; }
+
+// Room around a shape's box for half the pen and the round joins.
+int MarginOf(const Shape& shape) { return PenWidth(shape.pen_width) / 2 + 2; }
 
 uint64_t Mix(uint64_t hash, int64_t value) {
   return (hash ^ static_cast<uint64_t>(value)) * 0x100000001B3ull;
@@ -123,8 +126,26 @@ void Paint(cairo_t* cr, const Shape& shape) {
   }
 }
 
-// The shape straight onto the surface's pixels, for a shape that may never come again.
-void PaintOnto(Surface& surface, TPoint origin, const Shape& shape, Rgb colour) {
+// One byte a pixel, eight at a time: true when none of the eight is zero, or all are.
+bool NoByteZero(uint64_t eight) {
+  return ((eight - 0x0101010101010101ull) & ~eight & 0x8080808080808080ull) == 0;
+}
+
+// The first column from x on (before w) whose coverage is (`lit`) or is not zero; w when
+// there is none.
+int NextWhere(const uint8_t* row, int x, int w, bool lit) {
+  for (; x + 8 <= w; x += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, row + x, sizeof eight);
+    if (lit ? eight != 0 : !NoByteZero(eight)) break;
+  }
+  while (x < w && (row[x] != 0) != lit) ++x;
+  return x;
+}
+
+}  // namespace
+
+void PaintShape(Surface& surface, TPoint origin, const Shape& shape, Rgb colour) {
   cairo_surface_t* target = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(surface.data()), CAIRO_FORMAT_RGB16_565, surface.width(),
       surface.height(), surface.stride() * int(sizeof(uint16_t)));
@@ -139,7 +160,8 @@ void PaintOnto(Surface& surface, TPoint origin, const Shape& shape, Rgb colour) 
   cairo_surface_destroy(target);
 }
 
-}  // namespace
+ShapeCache::ShapeCache() = default;
+ShapeCache::~ShapeCache() = default;
 
 const ShapeCache::Mask* ShapeCache::Find(const Shape& shape, uint64_t hash) {
   ++uses_;
@@ -169,8 +191,7 @@ const ShapeCache::Mask& ShapeCache::Make(const Shape& shape, uint64_t hash) {
     mask = &*std::min_element(masks_.begin(), masks_.end(),
                               [](const Mask& a, const Mask& b) { return a.last_use < b.last_use; });
   }
-  // Room around the box for half the pen and the round joins.
-  const int margin = PenWidth(shape.pen_width) / 2 + 2;
+  const int margin = MarginOf(shape);
   mask->shape = shape;
   mask->hash = hash;
   mask->last_use = uses_;
@@ -178,52 +199,43 @@ const ShapeCache::Mask& ShapeCache::Make(const Shape& shape, uint64_t hash) {
   mask->left = mask->top = -margin;
   mask->height = shape.height + 2 * margin;
 
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A1, width, mask->height);
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+  const auto bytes = static_cast<std::size_t>(stride) * mask->height;
+  if (coverage_.size() < bytes) coverage_.resize(bytes);
+  cairo_surface_t* image = cairo_image_surface_create_for_data(coverage_.data(), CAIRO_FORMAT_A8,
+                                                               width, mask->height, stride);
   cairo_t* cr = cairo_create(image);
   PrepareCairo(cr);
   cairo_translate(cr, margin, margin);
   Paint(cr, shape);
   cairo_destroy(cr);
   cairo_surface_flush(image);
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
+  cairo_surface_destroy(image);
   mask->runs.clear();
   mask->row_start.assign(1, 0);
-  for (int y = 0; y < mask->height && data; ++y) {
-    // One bit a pixel in 32-bit words, the first pixel in the lowest bit on a little-endian
-    // machine and in the highest on a big-endian one; empty words are passed over whole.
-    const auto* words =
-        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    auto lit = [&](int x) {
-      const int bit = std::endian::native == std::endian::little ? (x & 31) : 31 - (x & 31);
-      return (words[x >> 5] >> bit) & 1u;
-    };
-    for (int x = 0; x < width;) {
-      if (words[x >> 5] == 0 && (x & 31) == 0) {
-        x += 32;
-        continue;
-      }
-      if (!lit(x)) {
-        ++x;
-        continue;
-      }
-      const int from = x;
-      while (x < width && lit(x)) ++x;
-      mask->runs.push_back({from, x});
+  for (int y = 0; y < mask->height; ++y) {
+    uint8_t* row = coverage_.data() + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = NextWhere(row, 0, width, true); x < width;) {
+      const int to = NextWhere(row, x, width, false);
+      mask->runs.push_back({x, to});
+      std::memset(row + x, 0, static_cast<std::size_t>(to - x));  // all zero for the next
+      x = NextWhere(row, to, width, true);
     }
     mask->row_start.push_back(static_cast<uint32_t>(mask->runs.size()));
   }
-  if (!data) mask->row_start.assign(static_cast<std::size_t>(mask->height) + 1, 0);
-  cairo_surface_destroy(image);
   return *mask;
 }
 
 void ShapeCache::Draw(Surface& surface, TPoint origin, const Shape& shape, Rgb rgb) {
   if (shape.width <= 0 || shape.height <= 0) return;
   if (shape.width > kLargestSide || shape.height > kLargestSide) return;
+  const int margin = MarginOf(shape);
+  const int64_t area = (int64_t{shape.width} + 2 * margin) * (int64_t{shape.height} + 2 * margin);
+  if (area > kLargestMask) return PaintShape(surface, origin, shape, rgb);
   const uint64_t hash = HashOf(shape);
   const Mask* found = Find(shape, hash);
-  if (!found && !SeenBefore(hash)) return PaintOnto(surface, origin, shape, rgb);
+  if (!found && area > kSmallMask && !SeenBefore(hash))
+    return PaintShape(surface, origin, shape, rgb);
   const Mask& mask = found ? *found : Make(shape, hash);
   const uint16_t colour = ToRgb565(rgb);
   const int64_t left = int64_t{origin.x} + mask.left, top = int64_t{origin.y} + mask.top;

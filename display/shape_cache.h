@@ -1,10 +1,13 @@
-// The canvas's shapes, drawn by cairo and kept as masks once they recur. cairo draws every
-// ellipse, rectangle, polygon or wide line, without anti-aliasing as the canvas always has.
-// A shape seen for the first time is drawn straight onto the surface; the second time it is
-// drawn into a mask, and from then on drawing it, anywhere on any surface, is a masked fill
-// in the pen or brush colour that allocates nothing. The rings of the cockpit and the frames
-// of the menus are the same few shapes in every frame; the intro's shrinking emblems are new
-// in every frame and never kept.
+// The canvas's shapes, drawn by cairo and kept as masks. cairo draws every ellipse,
+// rectangle, polygon or wide line, without anti-aliasing as the canvas always has, into a
+// mask of one byte a pixel (far quicker for cairo than 16-bit pixels or one bit a pixel),
+// which is kept as runs of covered pixels; drawing the shape, anywhere on any surface, then
+// fills the runs in the pen or brush colour and allocates nothing. A small shape is kept
+// from its first time on, so the rings of the cockpit allocate in no frame after the one
+// that shows them first. Reading a large mask back costs more than cairo drawing the shape
+// straight, so a large one is drawn straight the first time and kept only when it comes
+// again: the frames of the menus are the same in every frame, the intro's shrinking
+// emblems new in every frame.
 #pragma once
 
 #include <array>
@@ -40,8 +43,15 @@ Shape BoxShape(Shape::Kind kind, bool fill, int pen_width, int x1, int y1, int x
 Shape PathShape(Shape::Kind kind, bool fill, int pen_width, std::span<const TPoint> points,
                 TPoint& origin);
 
+// The shape drawn by cairo straight onto the surface, with its box's top-left corner at
+// `origin`: what a kept mask draws too.
+void PaintShape(Surface& surface, TPoint origin, const Shape& shape, Rgb colour);
+
 class ShapeCache {
  public:
+  ShapeCache();
+  ~ShapeCache();
+
   // Draws the shape with its box's top-left corner at `origin`, clipped to the surface.
   void Draw(Surface& surface, TPoint origin, const Shape& shape, Rgb colour);
 
@@ -61,17 +71,23 @@ class ShapeCache {
     std::vector<uint32_t> row_start;  // row y's runs are runs[row_start[y], row_start[y + 1])
   };
   static constexpr std::size_t kMostMasks = 96;
+  // Masks of up to this many pixels are made at a shape's first time.
+  static constexpr int64_t kSmallMask = 72 * 72;
+  // Shapes whose mask would cover more pixels are always drawn straight.
+  static constexpr int64_t kLargestMask = 1 << 20;
   static constexpr std::size_t kSeenShapes = 64;
 
   const Mask* Find(const Shape& shape, uint64_t hash);
   const Mask& Make(const Shape& shape, uint64_t hash);
-  // True when the shape was drawn once before (of the last kSeenShapes drawn without a mask).
+  // True when the shape was drawn once before (of the last kSeenShapes drawn straight).
   bool SeenBefore(uint64_t hash);
 
   std::vector<Mask> masks_;  // the least recently used one makes room for a new shape
   uint64_t uses_ = 0;
   std::array<uint64_t, kSeenShapes> seen_{};
   std::size_t next_seen_ = 0;
+  // Where cairo draws a new mask; all zero between uses, and grown only for a larger shape.
+  std::vector<uint8_t> coverage_;
 };
 
 }  // namespace qlm

@@ -7,6 +7,7 @@
 
 #include "display/canvas.h"
 #include "display/stretch_cache.h"
+#include "display/turn_cache.h"
 
 namespace qlm {
 
@@ -32,6 +33,8 @@ Surface& Surface::operator=(Surface&& other) noexcept {
   other.pixels_.clear();
   transparent_colour = other.transparent_colour;
   stretched_ = std::move(other.stretched_);
+  turned_ = std::move(other.turned_);
+  opaque_runs_ = std::move(other.opaque_runs_);
   version_ = other.version_;
   ++other.version_;
   return *this;
@@ -51,6 +54,11 @@ void Surface::Resize(int width, int height) {
 StretchCache& Surface::stretched() const {
   if (!stretched_) stretched_ = std::make_unique<StretchCache>();
   return *stretched_;
+}
+
+TurnCache& Surface::turned() const {
+  if (!turned_) turned_ = std::make_unique<TurnCache>();
+  return *turned_;
 }
 
 Canvas& Surface::canvas() {

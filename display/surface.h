@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "base/types.h"
+#include "display/opaque_runs.h"
 
 namespace qlm {
 
 class Canvas;
 class StretchCache;
+class TurnCache;
 
 // 8-bit red, green and blue as the game gives its colours.
 struct Rgb {
@@ -67,8 +69,20 @@ class Surface {
 
   // Counts the times the pixels were handed out for writing.
   uint64_t version() const { return version_; }
+  // Keeps the pixels that differ from `key` as runs, with room for the cells copied from
+  // them, for keyed copies that write only them, until the pixels are handed out for
+  // writing again.
+  void KeepOpaqueRuns(uint16_t key) const {
+    opaque_runs_.Make(*this, key, OpaqueRuns::Cells::kKept);
+  }
+  // The kept runs while they still describe the pixels for `key`; null otherwise.
+  const OpaqueRuns* opaque_runs(uint16_t key) const {
+    return opaque_runs_.Describe(*this, key) ? &opaque_runs_ : nullptr;
+  }
   // The small stretched copies of this surface's pictures that DrawStretched keeps.
   StretchCache& stretched() const;
+  // The small turned copies that DrawRotated keeps.
+  TurnCache& turned() const;
 
  private:
   int width_ = 0;
@@ -78,6 +92,8 @@ class Surface {
   std::unique_ptr<Canvas> canvas_;
   uint64_t version_ = 0;
   mutable std::unique_ptr<StretchCache> stretched_;  // kept copies, not the picture itself
+  mutable std::unique_ptr<TurnCache> turned_;        // neither are these
+  mutable OpaqueRuns opaque_runs_;                   // nor these
 };
 
 }  // namespace qlm

@@ -58,21 +58,27 @@ const CopyCase kCopyCases[] = {
     {"far-off position", INT_MAX - 4, INT_MIN + 2, XYWH(0, 0, 8, 8), {}, {}},
 };
 
+// Keyed copies from a source with its opaque runs kept draw the same as from one without.
 TEST(Draw, BlitFastDropsAndDrawImageClipsEveryCase) {
-  const Surface src = NumberedSurface(32, 32, /*holes=*/true);
+  const Surface plain = NumberedSurface(32, 32, /*holes=*/true);
+  const Surface with_runs = NumberedSurface(32, 32, /*holes=*/true);
+  with_runs.KeepOpaqueRuns(0);
   for (const CopyCase& c : kCopyCases) {
-    for (const bool keyed : {false, true}) {
-      SCOPED_TRACE(std::string(c.what) + (keyed ? ", keyed" : ", opaque"));
+    for (const auto& [keyed, src] :
+         {std::pair{false, &plain}, std::pair{true, &plain}, std::pair{true, &with_runs}}) {
+      SCOPED_TRACE(std::string(c.what) + (keyed ? ", keyed" : ", opaque") +
+                   (src == &with_runs ? ", from runs" : ""));
       const Surface before = FilledSurface(64, 48, kBackground);
 
       Surface blit = FilledSurface(64, 48, kBackground);
-      BlitFast(blit, c.x, c.y, src, c.rect, keyed ? Copy::kKeyed : Copy::kOpaque);
-      EXPECT_EQ(Pixels(blit), Pixels(Expected(before, c.x, c.y, src, c.rect, c.blit_drawn, keyed)));
+      BlitFast(blit, c.x, c.y, *src, c.rect, keyed ? Copy::kKeyed : Copy::kOpaque);
+      EXPECT_EQ(Pixels(blit),
+                Pixels(Expected(before, c.x, c.y, *src, c.rect, c.blit_drawn, keyed)));
 
       Surface image = FilledSurface(64, 48, kBackground);
-      DrawImage(image, c.x, c.y, keyed, src, c.rect);
+      DrawImage(image, c.x, c.y, keyed, *src, c.rect);
       EXPECT_EQ(Pixels(image),
-                Pixels(Expected(before, c.x, c.y, src, c.rect, c.image_drawn, keyed)));
+                Pixels(Expected(before, c.x, c.y, *src, c.rect, c.image_drawn, keyed)));
     }
   }
 }

@@ -1,5 +1,5 @@
-// A shape looks the same whether cairo draws it straight onto the surface (its first time)
-// or its kept mask is filled in (every time after), wherever it lies and however it is cut
+// A shape looks the same whether cairo draws it straight onto the surface or its kept mask
+// is filled in, the first time and every time after, wherever it lies and however it is cut
 // by the surface's edges.
 #include "display/shape_cache.h"
 
@@ -30,7 +30,7 @@ Shape Path(Shape::Kind kind, bool fill, int pen, std::initializer_list<TPoint> p
   return PathShape(kind, fill, pen, std::span<const TPoint>(points.begin(), points.size()), origin);
 }
 
-TEST(ShapeCache, AKeptShapeLooksAsCairoDrewItTheFirstTime) {
+TEST(ShapeCache, AKeptShapeLooksAsCairoDrawsItStraight) {
   const Case cases[] = {
       {"ring, one-pixel pen", Box(Shape::Kind::kEllipse, false, 1, 28, 28), {20, 20}},
       {"ring, two-pixel pen", Box(Shape::Kind::kEllipse, false, 2, 36, 36), {10, 14}},
@@ -40,6 +40,9 @@ TEST(ShapeCache, AKeptShapeLooksAsCairoDrewItTheFirstTime) {
       {"filled quadrilateral",
        Path(Shape::Kind::kPolygon, true, 1, {{0, 0}, {30, 0}, {30, 50}, {0, 50}}),
        {4, 4}},
+      {"filled triangle, slanted edges",
+       Path(Shape::Kind::kPolygon, true, 1, {{0, 0}, {37, 29}, {3, 61}}),
+       {30, 4}},
       {"triangle outline",
        Path(Shape::Kind::kPolygon, false, 1, {{0, 0}, {20, 25}, {0, 50}}),
        {40, 6}},
@@ -49,21 +52,22 @@ TEST(ShapeCache, AKeptShapeLooksAsCairoDrewItTheFirstTime) {
        Box(Shape::Kind::kRectangle, false, 3, 40, 40),
        {60, 50}},
   };
+  // One cache for all: each mask is drawn where the one before it was.
+  ShapeCache cache;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ShapeCache cache;
-    Surface first = FilledSurface(80, 70, 0);
-    cache.Draw(first, c.origin, c.shape, kPen);  // drawn straight by cairo
-    Surface kept = FilledSurface(80, 70, 0);
-    cache.Draw(kept, c.origin, c.shape, kPen);  // the mask is made
+    Surface straight = FilledSurface(80, 70, 0);
+    PaintShape(straight, c.origin, c.shape, kPen);
+    Surface made = FilledSurface(80, 70, 0);
+    cache.Draw(made, c.origin, c.shape, kPen);  // the mask is made and filled in
     Surface again = FilledSurface(80, 70, 0);
-    cache.Draw(again, c.origin, c.shape, kPen);  // and filled in
+    cache.Draw(again, c.origin, c.shape, kPen);  // the kept mask is filled in
     int lit = 0;
     for (int y = 0; y < 70; ++y)
       for (int x = 0; x < 80; ++x) {
-        lit += first.at(x, y) != 0;
-        ASSERT_EQ(kept.at(x, y), first.at(x, y)) << x << "," << y;
-        ASSERT_EQ(again.at(x, y), first.at(x, y)) << x << "," << y;
+        lit += straight.at(x, y) != 0;
+        ASSERT_EQ(made.at(x, y), straight.at(x, y)) << x << "," << y;
+        ASSERT_EQ(again.at(x, y), straight.at(x, y)) << x << "," << y;
       }
     EXPECT_GT(lit, 0);
   }

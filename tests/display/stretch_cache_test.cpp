@@ -48,8 +48,8 @@ TEST(StretchCache, ASourceChangedSinceShowsItsNewPicture) {
 
 TEST(StretchCache, LargeStretchesAreNotKept) {
   const Surface src = NumberedSurface(160, 160);
-  EXPECT_EQ(src.stretched().Find(src, XYWH(0, 0, 160, 160), 184, 136), nullptr);
-  EXPECT_NE(src.stretched().Find(src, XYWH(0, 0, 32, 32), 38, 38), nullptr);
+  EXPECT_EQ(src.stretched().Find(src, XYWH(0, 0, 160, 160), 320, 240), nullptr);
+  EXPECT_NE(src.stretched().Find(src, XYWH(0, 0, 160, 160), 184, 136), nullptr);
 }
 
 }  // namespace

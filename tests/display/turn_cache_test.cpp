@@ -1,0 +1,63 @@
+// DrawRotated's kept turns draw exactly what turning the picture anew draws, at every angle,
+// wherever the pivot lands on a wide destination and however the edges cut the picture.
+#include "display/turn_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "display/draw.h"
+#include "pictures.h"
+
+namespace qlm {
+namespace {
+
+using testing::FilledSurface;
+using testing::NumberedSurface;
+using testing::Pixels;
+
+using testing::kBackground;
+
+struct Picture {
+  const char* what;
+  TRect rect;
+  int width, height;
+  double pivot_x, pivot_y;
+};
+
+TEST(TurnCache, AKeptTurnDrawsWhatTheTurnDraws) {
+  const Surface sheet = NumberedSurface(64, 16, /*holes=*/true);
+  const Picture pictures[] = {
+      {"a shot's head", XYWH(16, 0, 16, 16), 16, 16, 0.5, 0.5},
+      {"off-centre pivot", XYWH(0, 0, 16, 16), 16, 16, 0.25, 0.75},
+      {"scaled up", XYWH(40, 2, 12, 10), 20, 17, 0.5, 0.5},
+  };
+  // On the destination, cut by each of its edges, and wholly off it.
+  const TPoint places[] = {{40, 30}, {631, 20}, {3, 4}, {320, 62}, {-12, 30}, {700, 30}};
+  for (const Picture& p : pictures) {
+    for (int angle = 0; angle < 256; ++angle) {
+      SCOPED_TRACE(::testing::Message() << p.what << ", angle " << angle);
+      for (const TPoint at : places) {
+        Surface turned = FilledSurface(640, 64, kBackground);
+        TurnRect(turned, at.x, at.y, p.width, p.height, p.rect, sheet, p.pivot_x, p.pivot_y, true,
+                 angle);
+        Surface kept = FilledSurface(640, 64, kBackground);
+        DrawRotated(kept, at.x, at.y, p.width, p.height, p.rect, sheet, p.pivot_x, p.pivot_y, true,
+                    angle + 256);
+        ASSERT_EQ(Pixels(kept), Pixels(turned)) << "at " << at.x << "," << at.y;
+      }
+    }
+  }
+}
+
+TEST(TurnCache, AChangedPictureIsTurnedAnew) {
+  Surface sheet = NumberedSurface(16, 16);
+  Surface before = FilledSurface(40, 40, kBackground);
+  DrawRotated(before, 20, 20, 16, 16, XYWH(0, 0, 16, 16), sheet, 0.5, 0.5, true, 10);
+  FillRect(sheet, XYWH(0, 0, 16, 16), 0x1234);
+  Surface after = FilledSurface(40, 40, kBackground);
+  DrawRotated(after, 20, 20, 16, 16, XYWH(0, 0, 16, 16), sheet, 0.5, 0.5, true, 10);
+  EXPECT_EQ(after.at(20, 20), 0x1234);
+  EXPECT_NE(before.at(20, 20), 0x1234);
+}
+
+}  // namespace
+}  // namespace qlm
