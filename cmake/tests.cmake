@@ -11,6 +11,12 @@ file(MAKE_DIRECTORY ${QLM_TEST_SCRATCH})
 set(QLM_TEST_ENV SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QLM_DATA_DIR=${QLM_DATA_DIR}
     TEST_TMPDIR=${QLM_TEST_SCRATCH})
 
+# Each test case runs in a process of its own, so that `ctest -R` picks one and a crash names
+# it; a tree may run each folder's program once instead ("folder"), as the sanitized tree
+# does, where starting a process for every case cost as much as the cases themselves.
+set(QLM_TEST_PROCESSES "case" CACHE STRING "One test process per case (case) or per folder (folder)")
+set_property(CACHE QLM_TEST_PROCESSES PROPERTY STRINGS case folder)
+
 # The test programs' own code is built for a quick build, with line tables for the reports, at
 # the level each compiler builds it quickest (measured: GCC at -O1 in 40 % of -O2 -g's time,
 # clang under the sanitizers at -O0 in half of -O1's). The game under test keeps the tree's
@@ -76,9 +82,14 @@ foreach(dir ${QLM_TEST_FOLDERS})
     endif()
     add_dependencies(test_${folder} data)
     # Named after their folder, as the scripts' tests are: `ctest -R combat/` runs a folder's.
-    gtest_discover_tests(test_${folder} TEST_PREFIX ${folder}/
-      PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}" TIMEOUT 120
-      DISCOVERY_TIMEOUT 60)
+    if(QLM_TEST_PROCESSES STREQUAL "folder")
+      add_test(NAME ${folder}/all COMMAND test_${folder})
+      set_tests_properties(${folder}/all PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}" TIMEOUT 900)
+    else()
+      gtest_discover_tests(test_${folder} TEST_PREFIX ${folder}/
+        PROPERTIES ENVIRONMENT "${QLM_TEST_ENV}" TIMEOUT 120
+        DISCOVERY_TIMEOUT 60)
+    endif()
   endif()
 endforeach()
 

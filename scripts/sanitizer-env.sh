@@ -66,7 +66,12 @@ configure_sanitized() {
 }
 
 # build-asan/: AddressSanitizer and UndefinedBehaviorSanitizer.
-configure_asan() { configure_sanitized "$root/build-asan" "${sanitized_build[@]}" -DQLM_SANITIZE=ON; }
+# Each test program runs once, all its cases in one process: a sanitized process is slow to
+# start and to end (the leak check), and one for each case cost half of the suite's time.
+configure_asan() {
+  configure_sanitized "$root/build-asan" "${sanitized_build[@]}" -DQLM_SANITIZE=ON \
+    -DQLM_TEST_PROCESSES=folder
+}
 # build-tsan/: ThreadSanitizer.
 configure_tsan() { configure_sanitized "$root/build-tsan" "${sanitized_build[@]}" -DQLM_TSAN=ON; }
 # build-fuzz/: the fuzzers alone (with AddressSanitizer and UndefinedBehaviorSanitizer), as
