@@ -1,7 +1,8 @@
 // Small pictures turned to each of the 256 angles, kept: the laser shots' heads are some 50
-// identical 16 x 16 sprites a frame at a few angles, and turning each anew costs more than
-// copying a kept turn. The first request for a picture turns it to all 256 angles at once
-// (about a millisecond), so no later frame allocates for a new angle. A pixel that
+// identical 16 x 16 sprites a frame at a few angles, and the ship turns in nearly every frame
+// of a flight; turning each anew costs more than copying a kept turn. The first request for
+// a picture turns it to all 256 angles at once (about a millisecond for a shot's head, some
+// 15 for the ship, once a flight), so no later frame allocates for a new angle. A pixel that
 // DrawRotated places with the pivot on (x, y) depends only on its offset from (x, y), unless
 // a pixel centre maps exactly onto a source pixel's edge, where the rounding of the
 // fixed-point sums decides; an angle where any comes that close is not kept but turned anew
@@ -23,7 +24,7 @@ class TurnCache {
  public:
   // Pictures up to this size on a side are kept, for destinations up to this wide and
   // pivots placed up to this far out, within which the sums' rounding stays below kMargin.
-  static constexpr int kLargestSide = 32;
+  static constexpr int kLargestSide = 64;
   static constexpr int kWidestDestination = 4096;
   static constexpr int kFarthestPivot = 1 << 16;
   static constexpr double kMargin = 1e-6;
