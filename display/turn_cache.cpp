@@ -81,7 +81,9 @@ void TurnCache::Make(Picture& p, const Surface& src) {
   const double kx = double(p.rect.Right - p.rect.Left) / p.width;
   const double ky = double(p.rect.Bottom - p.rect.Top) / p.height;
   const int side = 2 * p.reach;
-  Surface turned(side, side * 256);
+  // Kept from one picture to the next, so that it is allocated once.
+  Surface& turned = turning_;
+  turned.Resize(side, side * 256);
   FillSurface(turned, src.transparent_colour);
   for (int a = 0; a < 256; ++a) {
     p.kept[a] = KeepsClearOfEdges(TurnOf(a), kx, ky, p.pivot_x * p.width, p.pivot_y * p.height,
@@ -93,6 +95,26 @@ void TurnCache::Make(Picture& p, const Surface& src) {
   p.turns.Make(turned, src.transparent_colour, OpaqueRuns::Cells::kNone);
   p.version = src.version();
   p.key = src.transparent_colour;
+}
+
+void TurnCache::MakeRoomFor(Picture& picture) {
+  // About what its turns will take: each angle's pixels, its runs and its rows' index.
+  const auto rows = std::size_t{256} * 2 * picture.reach;
+  const std::size_t needed = rows * (2 * sizeof(OpaqueRuns::Run) + 8 * sizeof(uint32_t)) +
+                             std::size_t{256} * picture.width * picture.height * sizeof(uint16_t);
+  for (;;) {
+    std::size_t bytes = needed;
+    Picture* oldest = nullptr;
+    for (const auto& p : pictures_) {
+      if (p.get() == &picture || p->turns.bytes() == 0) continue;
+      bytes += p->turns.bytes();
+      if (!oldest || p->last_use < oldest->last_use) oldest = p.get();
+    }
+    if (bytes <= kMostBytes || !oldest) return;
+    if (picture.turns.bytes() == 0) std::swap(picture.turns, oldest->turns);
+    oldest->turns = OpaqueRuns();
+    oldest->version = UINT64_MAX;
+  }
 }
 
 bool TurnCache::Draw(Surface& dst, int x, int y, int width, int height, const TRect& src_rect,
@@ -108,7 +130,11 @@ bool TurnCache::Draw(Surface& dst, int x, int y, int width, int height, const TR
   if (sw <= 0 || sh <= 0 || sw > kLargestSide || sh > kLargestSide) return false;
   Picture* p = Find(src_rect, width, height, pivot_x, pivot_y);
   if (!p) return false;
-  if (p->version != src.version() || p->key != src.transparent_colour) Make(*p, src);
+  p->last_use = ++uses_;
+  if (p->version != src.version() || p->key != src.transparent_colour) {
+    MakeRoomFor(*p);
+    Make(*p, src);
+  }
   const int a = ((angle % 256) + 256) % 256;
   if (!p->kept[a]) return false;
   const int side = 2 * p->reach;

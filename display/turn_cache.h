@@ -29,6 +29,9 @@ class TurnCache {
   static constexpr int kFarthestPivot = 1 << 16;
   static constexpr double kMargin = 1e-6;
   static constexpr std::size_t kMostPictures = 16;
+  // Beyond this the turns least recently drawn are let go, to be made again should they
+  // come back: a ship's take about a megabyte, and a flight flies one ship.
+  static constexpr std::size_t kMostBytes = std::size_t{2} << 20;
 
   // Draws as DrawRotated draws a keyed turn, from the kept turn (made on first use), and
   // returns true; false when this turn is not kept, for DrawRotated to draw.
@@ -43,6 +46,7 @@ class TurnCache {
     double pivot_x = 0;
     double pivot_y = 0;
     uint64_t version = UINT64_MAX;  // of the source when turned, and its transparent colour
+    uint64_t last_use = 0;
     uint16_t key = 0;
     int reach = 0;  // every pixel it covers lies within this of the pivot's pixel
     std::array<bool, 256> kept{};
@@ -52,9 +56,16 @@ class TurnCache {
   };
 
   Picture* Find(const TRect& src_rect, int width, int height, double pivot_x, double pivot_y);
-  static void Make(Picture& picture, const Surface& src);
+  void Make(Picture& picture, const Surface& src);
+  // Before the picture is turned: lets go of the other turns, least recently drawn first,
+  // until they and the picture's would take no more than kMostBytes. The memory of the
+  // first let go of takes the picture's turns, so that flying one ship after another
+  // allocates anew only for a larger one.
+  void MakeRoomFor(Picture& picture);
 
   std::vector<std::unique_ptr<Picture>> pictures_;
+  uint64_t uses_ = 0;
+  Surface turning_;  // every angle's turn, one under the other, before they become runs
 };
 
 }  // namespace qlm

@@ -49,6 +49,20 @@ TEST(TurnCache, AKeptTurnDrawsWhatTheTurnDraws) {
   }
 }
 
+// Two ships' turns take more than is kept: the one flown before is let go of, and turned
+// again when it comes back.
+TEST(TurnCache, ATurnLetGoOfIsTurnedAgain) {
+  const Surface sheet = NumberedSurface(64, 128, /*holes=*/true);
+  for (const int top : {0, 64, 0}) {
+    SCOPED_TRACE(::testing::Message() << "the ship at row " << top);
+    Surface turned = FilledSurface(160, 120, kBackground);
+    TurnRect(turned, 80, 60, 64, 64, XYWH(0, top, 64, 64), sheet, 0.5, 0.5, true, 21);
+    Surface kept = FilledSurface(160, 120, kBackground);
+    DrawRotated(kept, 80, 60, 64, 64, XYWH(0, top, 64, 64), sheet, 0.5, 0.5, true, 21);
+    EXPECT_EQ(Pixels(kept), Pixels(turned));
+  }
+}
+
 TEST(TurnCache, AChangedPictureIsTurnedAnew) {
   Surface sheet = NumberedSurface(16, 16);
   Surface before = FilledSurface(40, 40, kBackground);
