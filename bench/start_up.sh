@@ -19,16 +19,7 @@ while (($#)); do
   shift
 done
 
-source "$(dirname "$0")/../tests/support/x_display.sh"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  ((${#pids[@]} == 0)) || wait "${pids[@]}" 2>/dev/null || true
-  stop_x_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x_session.sh"
 
 cc -shared -fPIC -O2 "$(dirname "$0")/first_frame.c" -o "$work/first_frame.so" -ldl
 start_x_display "${screen%x*}" "${screen#*x}" "$work/x.log"

@@ -28,16 +28,7 @@ while (($#)); do
   shift
 done
 
-source "$(dirname "$0")/../tests/support/x_display.sh"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  ((${#pids[@]} == 0)) || wait "${pids[@]}" 2>/dev/null || true
-  stop_x_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x_session.sh"
 
 start_x_display "${screen%x*}" "${screen#*x}" "$work/x.log"
 ((wm)) && start_window_manager "$work/x.log"

@@ -10,23 +10,14 @@ set(QLM_SFX_DIR ${CMAKE_BINARY_DIR}/gen/sfx)
 set(QLM_DATA_FILES ${QLM_DATA_DIR}/pic.dxg ${QLM_DATA_DIR}/sounds.dxw ${QLM_DATA_DIR}/engine.dat
     ${QLM_DATA_DIR}/sfx.dat)
 
-# A tree that switches between the two replaces what it had: links, or files of its own.
-foreach(folder data gen)
-  set(path ${CMAKE_BINARY_DIR}/${folder})
-  if(IS_SYMLINK ${path})
-    file(REMOVE ${path})
-  elseif(QLM_DATA_TREE AND EXISTS ${path})
-    file(REMOVE_RECURSE ${path})
-  endif()
-endforeach()
-
 if(QLM_DATA_TREE)
   if(NOT EXISTS ${QLM_DATA_TREE}/CMakeCache.txt)
     message(FATAL_ERROR "QLM_DATA_TREE: ${QLM_DATA_TREE} is not a configured build tree")
   endif()
+  # Files of its own from before are replaced by the links.
   foreach(folder data gen)
     file(MAKE_DIRECTORY ${QLM_DATA_TREE}/${folder})
-    file(CREATE_LINK ${QLM_DATA_TREE}/${folder} ${CMAKE_BINARY_DIR}/${folder} SYMBOLIC)
+    qlm_link(${QLM_DATA_TREE}/${folder} ${CMAKE_BINARY_DIR}/${folder})
   endforeach()
   add_custom_target(data ALL
     COMMAND ${CMAKE_COMMAND} --build ${QLM_DATA_TREE} --target data
@@ -36,6 +27,12 @@ if(QLM_DATA_TREE)
   return()
 endif()
 
+# A tree that took another's data before makes its own from now on.
+foreach(folder data gen)
+  if(IS_SYMLINK ${CMAKE_BINARY_DIR}/${folder})
+    file(REMOVE ${CMAKE_BINARY_DIR}/${folder})
+  endif()
+endforeach()
 file(MAKE_DIRECTORY ${QLM_DATA_DIR})
 add_custom_command(
   OUTPUT ${QLM_DATA_DIR}/pic.dxg

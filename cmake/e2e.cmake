@@ -8,27 +8,35 @@
 # SDL's renderer managed, with the software renderer standing for OpenGL (Mesa keeps blocks to
 # the end in a library unloaded before LeakSanitizer looks); the window manager and the
 # recording add nothing there that the suite's own tests of them do not hold.
+# tests/e2e/window_options.sh starts the game in a window as its quillomar.ini says, with
+# integer scaling, and switches it with F11, once bare through the window surface and once
+# managed through SDL's renderer; in the plain suite only, as the sanitized trees' own tests
+# of the letterbox, the scaler and the window's modes hold what it would add there.
+# Each run: its name, the script, the script's option, the environment.
 set(QLM_E2E_RUNS
-  "play_in_a_window|"
-  "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=software")
+  "play_in_a_window|play_in_a_window|"
+  "play_in_a_window_renderer|play_in_a_window|--wm|SDL_RENDER_DRIVER=software")
 if(NOT QLM_SANITIZE)
   set(QLM_E2E_RUNS
-    "play_in_a_window|"
-    "play_in_a_window_managed|--wm"
-    "play_in_a_window_renderer|--wm|SDL_RENDER_DRIVER=opengl"
-    "record_in_a_window|--record")
+    "play_in_a_window|play_in_a_window|"
+    "play_in_a_window_managed|play_in_a_window|--wm"
+    "play_in_a_window_renderer|play_in_a_window|--wm|SDL_RENDER_DRIVER=opengl"
+    "record_in_a_window|play_in_a_window|--record"
+    "window_options|window_options|"
+    "window_options_managed|window_options|--wm|SDL_RENDER_DRIVER=software")
 endif()
 foreach(run ${QLM_E2E_RUNS})
   string(REPLACE "|" ";" fields "${run}")
   list(GET fields 0 name)
-  list(GET fields 1 option)
+  list(GET fields 1 script)
+  list(GET fields 2 option)
   list(LENGTH fields count)
   set(environment)
-  if(count GREATER 2)
-    list(GET fields 2 environment)
+  if(count GREATER 3)
+    list(GET fields 3 environment)
   endif()
   add_test(NAME e2e/${name}
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/play_in_a_window.sh ${option}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/${script}.sh ${option}
             $<TARGET_FILE:quillomar> $<TARGET_FILE:quillomar-sim> ${QLM_DATA_DIR}
             ${CMAKE_BINARY_DIR}/e2e/${name})
   set_tests_properties(e2e/${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600

@@ -3,6 +3,8 @@
 # (tests/platform/include_boundary_test.cpp), read here so that there is one: a target's
 # include path is a folder of links to just those folders, so a wrong #include does not
 # compile, and a program links only the libraries of the folders it sees.
+include(${CMAKE_CURRENT_LIST_DIR}/links.cmake)
+
 set(QLM_TABLE_SOURCE ${CMAKE_SOURCE_DIR}/tests/platform/include_boundary_test.cpp)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QLM_TABLE_SOURCE})
 file(READ ${QLM_TABLE_SOURCE} table)
@@ -35,11 +37,16 @@ function(qlm_sees target folder)
   endif()
   string(REPLACE "/" "-" view_name ${folder})
   set(view ${CMAKE_BINARY_DIR}/include/${view_name})
-  file(REMOVE_RECURSE ${view})  # the links only, not what they point to
+  # A link the table no longer allows goes; the others stay as they are.
+  file(GLOB_RECURSE present LIST_DIRECTORIES true ${view}/*)
+  foreach(entry ${present})
+    file(RELATIVE_PATH name ${view} ${entry})
+    if(IS_SYMLINK ${entry} AND NOT name IN_LIST seen)
+      file(REMOVE ${entry})
+    endif()
+  endforeach()
   foreach(visible ${seen})
-    get_filename_component(parent ${view}/${visible} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${visible} ${view}/${visible} SYMBOLIC)
+    qlm_link(${CMAKE_SOURCE_DIR}/${visible} ${view}/${visible})
   endforeach()
   target_include_directories(${target} PRIVATE ${view})
   get_property(links GLOBAL PROPERTY QLM_LINKS_${folder})

@@ -84,6 +84,11 @@ void ForEachField(R& r, V&& v) {
   QLM_FIELD(Value); QLM_FIELD(Name); QLM_FIELD(Filler);
 }
 
+template <RecordOf<TPad> R, class V>
+void ForEachField(R& r, V&& v) {
+  QLM_FIELD(StickX); QLM_FIELD(StickY); QLM_FIELD(Buttons); QLM_FIELD(Pressed);
+}
+
 template <RecordOf<TNameBox> R, class V>
 void ForEachField(R& r, V&& v) {
   QLM_FIELD(Visible); QLM_FIELD(Text); QLM_FIELD(Caret); QLM_FIELD(Selected);
@@ -111,7 +116,7 @@ void ForEachField(R& r, V&& v) {
   QLM_FIELD(Score); QLM_FIELD(Kills); QLM_FIELD(MissionCompleted); QLM_FIELD(ConfirmBox);
   QLM_TABLE(ConfirmYesRect); QLM_TABLE(ConfirmNoRect); QLM_FIELD(StripOpen);
   QLM_FIELD(StripHeight); QLM_FIELD(EmblemPoints); QLM_FIELD(CreditSprites); QLM_FIELD(Hiscores);
-  QLM_FIELD(NameBox);
+  QLM_FIELD(NameBox); QLM_FIELD(Pad);
 }
 
 #undef QLM_TABLE

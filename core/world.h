@@ -183,6 +183,17 @@ struct TNameBox {
   bool operator==(const TNameBox&) const = default;
 };
 
+// The gamepad as the game last heard from it: the left stick (-32768..32767, right and down
+// positive), the buttons it holds (a bit for each PadButton) and the flight actions it holds
+// pressed (a bit for each FlightAction).
+struct TPad {
+  int16_t StickX = 0;
+  int16_t StickY = 0;
+  uint8_t Buttons = 0;
+  uint8_t Pressed = 0;
+  bool operator==(const TPad&) const = default;
+};
+
 // The game: what a recorded game must reproduce.
 struct Gameplay {
   // Frame loop.
@@ -263,13 +274,15 @@ struct Gameplay {
   bool operator==(const Gameplay&) const = default;
 };
 
-// The screens' own state: the mouse and the cursor, the in-game menu, the menus' drifting
-// background, the intro and the credits, the name box.
+// The screens' own state: the mouse and the cursor, the gamepad, the in-game menu, the menus'
+// drifting background, the intro and the credits, the name box.
 struct ScreenState {
   TPoint MousePos;
   uint8_t HoverItem = 0;
   int32_t MouseMoveTicks = 0;
   std::array<TPoint, kSparkleCount> SparkleTrail{};
+
+  TPad Pad;
 
   TConfirmBox ConfirmBox;
   uint8_t StripOpen = 0;

@@ -83,4 +83,13 @@ ClickResult ClickInFlight(World& world, Services& services, Display&) {
   return ClickResult::kNone;
 }
 
+void AskReturnToMenu(World& world, Services& services) {
+  PlayClick(world, services);
+  if (world.ConfirmBox.Visible) {
+    world.ConfirmBox.Visible = 0;
+  } else {
+    OpenConfirmBox(world, kReturnToMenu);
+  }
+}
+
 }  // namespace qlm

@@ -1,5 +1,5 @@
 // The mouse in flight: the icon strip at the top of the screen and the confirmation box's
-// yes and no buttons.
+// yes and no buttons; and Escape, the way back to the menu.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +21,8 @@ void PointInFlight(World& world, Services& services, TPoint mouse);
 uint8_t StripIconAt(const World& world, std::span<const Button> buttons, TPoint mouse);
 // The icon under the mouse, then the box's buttons at the mouse position.
 ClickResult ClickInFlight(World& world, Services& services, Display& display);
+// Escape, or the pad's Start: the "return to menu?" box opens as from its icon; a box that
+// is open already closes, as by its no.
+void AskReturnToMenu(World& world, Services& services);
 
 }  // namespace qlm

@@ -144,6 +144,8 @@ void DrawIntro(const World& world, Display& display, const ImageArchive& picture
     LoadImageInto(display.BackBuffer, 0, 0, pictures.Find("introblitz"));
 }
 
+void SkipIntro(World& world, Services& services) { SetScreen(world, services, kTitle); }
+
 void LeaveIntro(World& world, Services& services, Display& display, const ImageArchive& pictures) {
   display.MakeMenuAtlas(pictures);
   if (world.MusicOn) services.sound.MusicStream().Start();

@@ -21,5 +21,7 @@ void PlayIntroSound(const World& world, Services& services);
 void StepIntro(World& world, Services& services);
 void DrawIntro(const World& world, Display& display, const ImageArchive& pictures);
 void LeaveIntro(World& world, Services& services, Display& display, const ImageArchive& pictures);
+// Escape, or the pad's Start: the title screen at once.
+void SkipIntro(World& world, Services& services);
 
 }  // namespace qlm

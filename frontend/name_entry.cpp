@@ -147,6 +147,7 @@ void NameBoxKey(World& world, Services& services, Display& display, int virtual_
       world.PlayerName = box.Text.view();
       HideNameBox(world, services.platform);
       return;
+    case vk::kEscape: return HideNameBox(world, services.platform);  // the old name stays
     case vk::kBackspace: Erase(box, caret - 1); break;
     case vk::kDelete: Erase(box, caret); break;
     case vk::kLeft: MoveCaret(box, box.Selected ? 0 : caret - 1); break;

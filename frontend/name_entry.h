@@ -21,7 +21,8 @@ void OpenNameBox(World& world, Services& services, Display& display);
 // and the cursor.
 void DrawNameBox(const World& world, Display& display);
 // Every key that reaches the form also reaches an open box: the editing keys edit, Enter
-// takes a name that is not empty, and any key frees the mouse.
+// takes a name that is not empty, Escape closes the box keeping the old name, and any key
+// frees the mouse.
 void NameBoxKey(World& world, Services& services, Display& display, int virtual_key);
 // Typed characters, UTF-8, for an open box; what Windows-1252 cannot hold, control
 // characters and whatever goes past 12 characters are dropped.

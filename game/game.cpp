@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "core/hiscores.h"
 #include "core/keyboard.h"
+#include "core/pad.h"
 #include "frontend/cursor.h"
 #include "frontend/in_game_menu.h"
 #include "frontend/name_entry.h"
@@ -42,6 +43,13 @@ Game::Game(Platform& platform)
 Game::~Game() { Finalize(); }
 
 void Game::Create() {
+  ReadOptions();
+  Load();
+}
+
+const Options& Game::ReadOptions() { return options_.Read(platform_); }
+
+void Game::Load() {
   world_.FrameBusy = 0;
 
   const FileRead pictures = platform_.ReadFile(kImageArchiveFile);
@@ -92,6 +100,7 @@ void Game::Tick() {
   world_.FrameCount = static_cast<int32_t>(static_cast<uint32_t>(world_.FrameCount) + 1u);
   Handle("a frame", [&] {
     Frame frame = NewFrame();
+    frame.Update(StepPad);
     if (const auto steps = EntryOf(world_.GameState).frame) steps(frame);
     CommonTail(frame);
     display_.Present();
@@ -101,13 +110,15 @@ void Game::Tick() {
 
 void Game::KeyDown(int virtual_key) {
   Handle("a key", [&] {
-    FormKeyDown(world_, virtual_key);
+    FormKeyDown(world_, virtual_key, options_.options().keys);
+    const bool typing = world_.NameBox.Visible;
     NameBoxKey(world_, services_, display_, virtual_key);  // the form sees every key first
+    if (virtual_key == vk::kEscape && !typing) Escape(world_, services_);
   });
 }
 
 void Game::KeyUp(int virtual_key) {
-  Handle("a key", [&] { FormKeyUp(world_, virtual_key); });
+  Handle("a key", [&] { FormKeyUp(world_, virtual_key, options_.options().keys); });
 }
 
 void Game::TextInput(std::string_view utf8) {
@@ -122,6 +133,26 @@ void Game::MouseDown() {
   bool close = false;
   Handle("a click", [&] { close = Click(world_, services_, display_) == ClickResult::kCloseGame; });
   if (close) Close();
+}
+
+void Game::PadButtonDown(PadButton button) {
+  bool close = false;
+  Handle("the pad", [&] {
+    close = PressPadButton(world_, services_, display_, button) == ClickResult::kCloseGame;
+  });
+  if (close) Close();
+}
+
+void Game::PadButtonUp(PadButton button) {
+  Handle("the pad", [&] { ReleasePadButton(world_, button); });
+}
+
+void Game::PadStick(int x, int y) {
+  Handle("the pad", [&] { MovePadStick(world_, x, y); });
+}
+
+void Game::PadGone() {
+  Handle("the pad", [&] { LetGoOfPad(world_); });
 }
 
 void Game::Close() {

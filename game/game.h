@@ -7,6 +7,7 @@
 #include "display/display.h"
 #include "display/image_archive.h"
 #include "game/frame.h"
+#include "game/options_file.h"
 #include "game/screens.h"
 #include "game/settings.h"
 #include "platform/platform.h"
@@ -19,9 +20,15 @@ class Game : public InputSink {
   explicit Game(Platform& platform);
   ~Game() override;
 
+  // Reads "quillomar.ini", then loads. Start-up reads the options alone first, since the
+  // window they shape opens while the game loads.
+  void Create();
+  const Options& ReadOptions();
   // Loads the archives, the high scores and the settings and runs the start-up
   // initialisation. Throws GameError when an archive is missing or damaged.
-  void Create();
+  void Load();
+  // The player switched between full screen and a window: kept for the next start.
+  void KeepWindowMode(bool window) { options_.KeepWindowMode(window, platform_); }
   // The window is shown: the display is initialised and its surfaces filled. Throws
   // GameError when the archive lacks a picture a surface needs.
   void Show();
@@ -35,6 +42,10 @@ class Game : public InputSink {
   void TextInput(std::string_view utf8) override;
   void MouseMove(int x, int y) override;
   void MouseDown() override;
+  void PadButtonDown(PadButton button) override;
+  void PadButtonUp(PadButton button) override;
+  void PadStick(int x, int y) override;
+  void PadGone() override;
   void CloseRequested() override { Close(); }
 
   // Writes the settings, then the program ends.
@@ -70,6 +81,7 @@ class Game : public InputSink {
   Services services_;
   DrawWatcher* watcher_ = nullptr;
   SettingsFile settings_;
+  OptionsFile options_;
   int failed_frames_ = 0;
   bool shown_ = false;
   bool closed_ = false;

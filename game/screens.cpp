@@ -1,5 +1,8 @@
 #include "game/screens.h"
 
+#include <algorithm>
+
+#include "core/pad.h"
 #include "frontend/credits.h"
 #include "frontend/in_flight_mouse.h"
 #include "frontend/intro.h"
@@ -17,6 +20,16 @@ namespace {
 uint8_t ButtonUnderMouse(const World&, std::span<const Button> buttons, TPoint mouse) {
   return ButtonAt(buttons, mouse);
 }
+
+// Escape from a menu: "click", as its back button would, and the screen before.
+template <Screen kBefore>
+void BackTo(World& world, Services& services) {
+  PlayClick(world, services);
+  SetScreen(world, services, kBefore);
+}
+
+// In flight the pad flies, but for while the box asks: then it points at the box's buttons.
+bool FliesUnlessAsked(const World& world) { return !world.ConfirmBox.Visible; }
 
 void IntroFrame(Frame& frame) {
   frame.Update(PlayIntroSound);
@@ -39,7 +52,8 @@ void CreditsFrame(Frame& frame) {
   frame.Draw(DrawCredits);
 }
 
-constexpr ScreenEntry kIntroScreen{.frame = IntroFrame, .leave = LeaveIntro};
+constexpr ScreenEntry kIntroScreen{
+    .frame = IntroFrame, .leave = LeaveIntro, .escape = SkipIntro, .pad_start = SkipIntro};
 constexpr ScreenEntry kTitleScreen{.frame = MenuFrame<DrawTitleScreen>,
                                    .buttons = kTitleButtons,
                                    .item_at = ButtonUnderMouse,
@@ -47,17 +61,22 @@ constexpr ScreenEntry kTitleScreen{.frame = MenuFrame<DrawTitleScreen>,
 constexpr ScreenEntry kMissionChoiceScreen{.frame = MenuFrame<DrawMissionChoice>,
                                            .buttons = kMissionChoiceButtons,
                                            .item_at = ButtonUnderMouse,
-                                           .click = ClickMissionChoice};
+                                           .click = ClickMissionChoice,
+                                           .escape = BackTo<kTitle>};
 constexpr ScreenEntry kShipChoiceScreen{.frame = MenuFrame<DrawShipChoice>,
                                         .buttons = kShipChoiceButtons,
                                         .item_at = ButtonUnderMouse,
-                                        .click = ClickShipChoice};
+                                        .click = ClickShipChoice,
+                                        .escape = BackTo<kMissionChoice>};
 constexpr ScreenEntry kInFlightScreen{.frame = InFlightFrame,
                                       .item_at = StripIconAt,
                                       .point = PointInFlight,
                                       .click = ClickInFlight,
                                       .enter = EnterFlight,
-                                      .leave = LeaveFlight};
+                                      .leave = LeaveFlight,
+                                      .escape = AskReturnToMenu,
+                                      .pad_start = AskReturnToMenu,
+                                      .pad_flies = FliesUnlessAsked};
 constexpr ScreenEntry kResultsScreen{.frame = MenuFrame<DrawResults>,
                                      .buttons = kResultsButtons,
                                      .item_at = ButtonUnderMouse,
@@ -65,14 +84,21 @@ constexpr ScreenEntry kResultsScreen{.frame = MenuFrame<DrawResults>,
 constexpr ScreenEntry kRankingScreen{.frame = MenuFrame<DrawRanking>,
                                      .buttons = kRankingButtons,
                                      .item_at = ButtonUnderMouse,
-                                     .click = ClickRanking};
+                                     .click = ClickRanking,
+                                     .escape = BackTo<kTitle>};
 constexpr ScreenEntry kCreditsScreen{.frame = CreditsFrame,
                                      .buttons = kCreditsButtons,
                                      .item_at = ButtonUnderMouse,
-                                     .click = ClickCredits};
+                                     .click = ClickCredits,
+                                     .escape = BackTo<kTitle>};
 // A number that is no screen: it draws nothing, takes no clicks, and no button is under
 // the mouse.
 constexpr ScreenEntry kNoScreen{.item_at = ButtonUnderMouse};
+
+bool PadFlies(const World& world) {
+  const auto flies = EntryOf(world.GameState).pad_flies;
+  return flies && flies(world);
+}
 
 }  // namespace
 
@@ -114,6 +140,46 @@ void TakeHoverItemAnew(World& world) {
 ClickResult Click(World& world, Services& services, Display& display) {
   const auto click = EntryOf(world.GameState).click;
   return click ? click(world, services, display) : ClickResult::kNone;
+}
+
+void Escape(World& world, Services& services) {
+  if (const auto escape = EntryOf(world.GameState).escape) escape(world, services);
+}
+
+ClickResult PressPadButton(World& world, Services& services, Display& display, PadButton button) {
+  NotePadButton(world, button, true);
+  ClickResult result = ClickResult::kNone;
+  if (button == PadButton::kSouth) {
+    if (PadFlies(world)) {
+      FireFromPad(world);
+    } else {
+      result = Click(world, services, display);
+    }
+  } else if (button == PadButton::kStart) {
+    if (const auto start = EntryOf(world.GameState).pad_start) start(world, services);
+  }
+  FollowPad(world, PadFlies(world));
+  return result;
+}
+
+void ReleasePadButton(World& world, PadButton button) {
+  NotePadButton(world, button, false);
+  FollowPad(world, PadFlies(world));
+}
+
+void MovePadStick(World& world, int x, int y) {
+  NotePadStick(world, x, y);
+  FollowPad(world, PadFlies(world));
+}
+
+void StepPad(World& world, Services& services) {
+  const bool flies = PadFlies(world);
+  FollowPad(world, flies);
+  const TPoint step = PadCursorStep(world.Pad);
+  if (flies || (step.x == 0 && step.y == 0)) return;
+  PointAt(world, services,
+          {std::clamp(world.MousePos.x + step.x, 0, kScreenWidth - 1),
+           std::clamp(world.MousePos.y + step.y, 0, kScreenHeight - 1)});
 }
 
 }  // namespace qlm

@@ -1,5 +1,6 @@
-// Every screen in one table: how its frame runs, its buttons, what the mouse and a click do
-// on it, and what entering and leaving it set going. SetScreen is the one change of screen.
+// Every screen in one table: how its frame runs, its buttons, what the mouse, a click, Escape
+// and the pad do on it, and what entering and leaving it set going. SetScreen is the one
+// change of screen.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,12 @@ struct ScreenEntry {
   ClickResult (*click)(World&, Services&, Display&) = nullptr;
   void (*enter)(World&, Services&, Display&, const ImageArchive&) = nullptr;
   void (*leave)(World&, Services&, Display&, const ImageArchive&) = nullptr;
+  // What Escape does, and the pad's Start; null for nothing.
+  void (*escape)(World&, Services&) = nullptr;
+  void (*pad_start)(World&, Services&) = nullptr;
+  // Whether the pad flies the ship; null where it moves the cursor and its south button
+  // clicks.
+  bool (*pad_flies)(const World&) = nullptr;
 };
 
 const ScreenEntry& EntryOf(Screen screen);
@@ -50,5 +57,16 @@ void PointAt(World& world, Services& services, TPoint mouse);
 // since nothing new was pointed at.
 void TakeHoverItemAnew(World& world);
 ClickResult Click(World& world, Services& services, Display& display);
+// Escape on the screen GameState names (the name box, when open, takes it first).
+void Escape(World& world, Services& services);
+
+// The pad on the screen GameState names: the flight keys it presses follow it, and its south
+// button fires or clicks, its Start does the screen's.
+ClickResult PressPadButton(World& world, Services& services, Display& display, PadButton button);
+void ReleasePadButton(World& world, PadButton button);
+void MovePadStick(World& world, int x, int y);
+// At the start of every frame, as a mouse movement comes before it: the flight keys follow
+// the pad onto the new screen, and where the pad does not fly it moves the cursor.
+void StepPad(World& world, Services& services);
 
 }  // namespace qlm

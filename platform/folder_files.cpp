@@ -19,7 +19,8 @@ namespace {
 constexpr std::array<std::string_view, 4> kDataFiles = {"pic.dxg", "sounds.dxw", "engine.dat",
                                                         "sfx.dat"};
 // The files the game saves, by replacing them.
-constexpr std::array<std::string_view, 2> kSavedFiles = {"config.ini", "hiscore.dat"};
+constexpr std::array<std::string_view, 3> kSavedFiles = {"config.ini", "hiscore.dat",
+                                                         "quillomar.ini"};
 
 std::string Join(const std::string& dir, std::string_view name) {
   if (dir.empty() || dir == ".") return std::string(name);

@@ -124,7 +124,7 @@ void FrameScaler::Fit(Extent size, const PixelLayout& layout) {
   size_ = size;
   layout_ = layout;
   convert_row_ = ConverterFor(layout);
-  letterbox_ = Letterbox(size);
+  letterbox_ = Letterbox(size, scaling_);
   const PixelRect area = letterbox_.FrameArea();
   columns_.resize(area.width);
   for (int x = 0; x < area.width; ++x)

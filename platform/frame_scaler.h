@@ -33,6 +33,8 @@ class FrameScaler {
   // Writes one frame row of 640 pixels in the window's layout.
   using RowConverter = void (*)(const uint16_t* in, void* out, const PixelLayout& layout);
 
+  explicit FrameScaler(Scaling scaling = Scaling::kFit) : scaling_(scaling) {}
+
   // Layouts of 2 and 4 bytes a pixel, with channels of at most 8 bits.
   static bool Supports(const PixelLayout& layout);
 
@@ -50,6 +52,7 @@ class FrameScaler {
   void ScaleInto(const uint16_t* frame, int frame_pitch, uint8_t* window,
                  int window_pitch_bytes);
 
+  Scaling scaling_;
   Extent size_{-1, -1};  // nothing fitted yet
   PixelLayout layout_;
   RowConverter convert_row_ = nullptr;

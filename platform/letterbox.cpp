@@ -5,9 +5,13 @@
 
 namespace qlm {
 
-Letterbox::Letterbox(Extent window) {
+Letterbox::Letterbox(Extent window, Scaling scaling) {
+  const int whole = std::min(window.width / kFrame.width, window.height / kFrame.height);
   // The shapes are compared without dividing, so a zero-sized window is no special case.
-  if (int64_t{kFrame.width} * window.height > int64_t{window.width} * kFrame.height) {
+  if (scaling == Scaling::kInteger && whole >= 1) {
+    area_.width = kFrame.width * whole;
+    area_.height = kFrame.height * whole;
+  } else if (int64_t{kFrame.width} * window.height > int64_t{window.width} * kFrame.height) {
     area_.width = window.width;
     area_.height = static_cast<int>(int64_t{kFrame.height} * window.width / kFrame.width);
   } else {

@@ -1,7 +1,9 @@
 // Where the 640 x 480 frame lies in a window of any size: scaled by the largest factor that
-// fits, centred, with black bars on the two sides where the window is too long for it.
-// Drawing, the mouse and its confinement all go through this one mapping, so what the player
-// points at is the frame pixel drawn under the pointer, on every way of presenting.
+// fits, centred, with black bars on the two sides where the window is too long for it; or, on
+// request, by the largest whole factor, so that every frame pixel is a square of window
+// pixels, with bars all round. Drawing, the mouse and its confinement all go through this one
+// mapping, so what the player points at is the frame pixel drawn under the pointer, on every
+// way of presenting.
 #pragma once
 
 #include "platform/platform.h"
@@ -14,6 +16,10 @@ struct Extent {
   bool operator==(const Extent&) const = default;
 };
 
+// How the frame is scaled: by whatever factor fills the window best, or by whole factors only
+// (down to 1, below which it is fitted, as a window smaller than the frame has no whole one).
+enum class Scaling { kFit, kInteger };
+
 struct PixelRect {
   int x = 0;
   int y = 0;
@@ -24,7 +30,7 @@ struct PixelRect {
 
 class Letterbox {
  public:
-  explicit Letterbox(Extent window = {});
+  explicit Letterbox(Extent window = {}, Scaling scaling = Scaling::kFit);
 
   // The window pixels that show the frame; empty for a zero-sized (minimised) window.
   PixelRect FrameArea() const { return area_; }

@@ -14,6 +14,12 @@ namespace qlm {
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
+// The buttons of a gamepad the game takes, by their place on SDL's standard pad: the lowest
+// of the four face buttons, Start, and the d-pad.
+enum class PadButton : uint8_t { kSouth, kStart, kUp, kDown, kLeft, kRight };
+inline constexpr int kPadButtons = 6;
+inline constexpr int kStickMost = 32767;
+
 // Events the machine delivers to the form, always on the game's thread, between frames.
 class InputSink {
  public:
@@ -24,14 +30,21 @@ class InputSink {
   virtual void TextInput(std::string_view utf8) = 0;  // typed characters, while text input runs
   virtual void MouseMove(int x, int y) = 0;           // screen pixels, 0..639 and 0..479
   virtual void MouseDown() = 0;                       // any button
+  // The gamepad: its buttons, its left stick as it moves (each axis -32768..32767, right and
+  // down positive), and its going away, after which it holds nothing.
+  virtual void PadButtonDown(PadButton button) = 0;
+  virtual void PadButtonUp(PadButton button) = 0;
+  virtual void PadStick(int x, int y) = 0;
+  virtual void PadGone() = 0;
   virtual void CloseRequested() = 0;                  // window close, SIGINT, SIGTERM
 };
 
-// Virtual-key codes the game and the name entry use.
+// Virtual-key codes the game, the name entry and the keys the player binds use.
 namespace vk {
-inline constexpr int kBackspace = 8, kReturn = 13, kShift = 16, kControl = 17, kEscape = 27,
-                     kSpace = 32, kEnd = 35, kHome = 36, kLeft = 37, kUp = 38, kRight = 39,
-                     kDown = 40, kDelete = 46;
+inline constexpr int kBackspace = 8, kTab = 9, kReturn = 13, kShift = 16, kControl = 17,
+                     kAlt = 18, kEscape = 27, kSpace = 32, kPageUp = 33, kPageDown = 34,
+                     kEnd = 35, kHome = 36, kLeft = 37, kUp = 38, kRight = 39, kDown = 40,
+                     kInsert = 45, kDelete = 46;
 }
 
 // Interleaved stereo signed 16-bit at 44100 Hz; called on the audio thread.

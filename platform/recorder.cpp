@@ -108,6 +108,24 @@ void Recorder::MouseDown() {
   Event({.kind = Kind::kMouseDown}, [&] { game_->MouseDown(); });
 }
 
+void Recorder::PadButtonDown(PadButton button) {
+  Event({.kind = Kind::kPadDown, .key = static_cast<int32_t>(button)},
+        [&] { game_->PadButtonDown(button); });
+}
+
+void Recorder::PadButtonUp(PadButton button) {
+  Event({.kind = Kind::kPadUp, .key = static_cast<int32_t>(button)},
+        [&] { game_->PadButtonUp(button); });
+}
+
+void Recorder::PadStick(int x, int y) {
+  Event({.kind = Kind::kPadStick, .x = x, .y = y}, [&] { game_->PadStick(x, y); });
+}
+
+void Recorder::PadGone() {
+  Event({.kind = Kind::kPadGone}, [&] { game_->PadGone(); });
+}
+
 void Recorder::CloseRequested() {
   Event({.kind = Kind::kClose}, [&] { game_->CloseRequested(); });
 }

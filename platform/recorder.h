@@ -34,6 +34,10 @@ class Recorder final : public PlatformInFront, public InputSink {
   void TextInput(std::string_view utf8) override;
   void MouseMove(int x, int y) override;
   void MouseDown() override;
+  void PadButtonDown(PadButton button) override;
+  void PadButtonUp(PadButton button) override;
+  void PadStick(int x, int y) override;
+  void PadGone() override;
   void CloseRequested() override;
 
   // What the game reads of the machine is written as it is handed out.

@@ -20,13 +20,19 @@ struct KindWords {
   Kind kind;
   std::string_view words;
 };
-constexpr std::array<KindWords, 13> kKindWords = {{
+constexpr std::array<KindWords, 17> kKindWords = {{
     {Kind::kKeyDown, "key down"}, {Kind::kKeyUp, "key up"},        {Kind::kText, "text"},
-    {Kind::kMouseMove, "mouse move"}, {Kind::kMouseDown, "mouse down"}, {Kind::kClose, "close"},
+    {Kind::kMouseMove, "mouse move"}, {Kind::kMouseDown, "mouse down"},
+    {Kind::kPadDown, "pad down"}, {Kind::kPadUp, "pad up"},     {Kind::kPadStick, "pad stick"},
+    {Kind::kPadGone, "pad gone"}, {Kind::kClose, "close"},
     {Kind::kClock, "clock"},      {Kind::kSeed, "seed"},           {Kind::kFile, "file"},
     {Kind::kData, "data"},        {Kind::kClaim, "claim"},         {Kind::kState, "state"},
     {Kind::kEnd, "end"},
 }};
+
+// The pad's buttons by their PadButton number.
+constexpr std::array<std::string_view, kPadButtons> kPadButtonWords = {"south", "start", "up",
+                                                                        "down",  "left",  "right"};
 
 std::string_view WordsOf(Kind kind) {
   for (const KindWords& k : kKindWords)
@@ -78,7 +84,7 @@ template <class T>
 T Number(std::string_view word, T least, T most, const char* what, int base = 10) {
   T value{};
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, base);
-  if (word.empty() || word[0] == '-' || word[0] == '+' || error != std::errc() ||
+  if (word.empty() || (word[0] == '-' && least >= 0) || word[0] == '+' || error != std::errc() ||
       end != word.data() + word.size() || value < least || value > most)
     throw BadLine{std::string("expected ") + what + ", got " + Quoted(word)};
   return value;
@@ -148,7 +154,20 @@ Record ParseRecord(uint32_t frame, std::string_view rest) {
       record.x = Number<int32_t>(Word(rest), 0, kScreenWidth - 1, "an x coordinate");
       record.y = Number<int32_t>(Word(rest), 0, kScreenHeight - 1, "a y coordinate");
       break;
+    case Kind::kPadDown:
+    case Kind::kPadUp: {
+      const std::string_view word = Word(rest);
+      const auto button = std::find(kPadButtonWords.begin(), kPadButtonWords.end(), word);
+      if (button == kPadButtonWords.end()) throw BadLine{"no pad button " + Quoted(word)};
+      record.key = static_cast<int32_t>(button - kPadButtonWords.begin());
+      break;
+    }
+    case Kind::kPadStick:
+      record.x = Number<int32_t>(Word(rest), -kStickMost - 1, kStickMost, "a stick's x");
+      record.y = Number<int32_t>(Word(rest), -kStickMost - 1, kStickMost, "a stick's y");
+      break;
     case Kind::kMouseDown:
+    case Kind::kPadGone:
     case Kind::kClose:
       break;
     case Kind::kClock:
@@ -207,8 +226,13 @@ std::string RecordLine(const Record& record) {
     case Kind::kText:
       return line + " " + QuotedWhole(record.text);
     case Kind::kMouseMove:
+    case Kind::kPadStick:
       return line + " " + std::to_string(record.x) + " " + std::to_string(record.y);
+    case Kind::kPadDown:
+    case Kind::kPadUp:
+      return line + " " + std::string(kPadButtonWords.at(static_cast<std::size_t>(record.key)));
     case Kind::kMouseDown:
+    case Kind::kPadGone:
     case Kind::kClose:
       return line;
     case Kind::kClock:

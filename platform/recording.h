@@ -21,7 +21,8 @@ inline constexpr uint64_t kMostRecordingBytes = uint64_t{16} << 20;
 struct Record {
   enum class Kind : uint8_t {
     // The events, each before the tick of its frame.
-    kKeyDown, kKeyUp, kText, kMouseMove, kMouseDown, kClose,
+    kKeyDown, kKeyUp, kText, kMouseMove, kMouseDown, kPadDown, kPadUp, kPadStick, kPadGone,
+    kClose,
     // What the game read of the machine, in the order it read it.
     kClock, kSeed, kFile, kData,
     // The checks: a completed mission's claim, the state after a tick, and the end.
@@ -32,8 +33,8 @@ struct Record {
   // the first tick, at start-up, belong to frame 1.
   uint32_t frame = 1;
   Kind kind = Kind::kEnd;
-  int32_t key = 0;  // kKeyDown, kKeyUp: the virtual key
-  int32_t x = 0, y = 0;  // kMouseMove
+  int32_t key = 0;  // kKeyDown, kKeyUp: the virtual key; kPadDown, kPadUp: the PadButton
+  int32_t x = 0, y = 0;  // kMouseMove, kPadStick
   // kClock: the milliseconds; kSeed: the seed; kData: the file's checksum; kState, kEnd:
   // the state's checksum.
   uint64_t value = 0;

@@ -20,6 +20,10 @@ std::string Described(const Record& record) {
     case Kind::kText: return "had text typed";
     case Kind::kMouseMove: return "had the mouse moved";
     case Kind::kMouseDown: return "had a click";
+    case Kind::kPadDown: return "had a pad button pressed";
+    case Kind::kPadUp: return "had a pad button let go";
+    case Kind::kPadStick: return "had the pad's stick moved";
+    case Kind::kPadGone: return "lost its pad";
     case Kind::kClose: return "was asked to close";
     case Kind::kClock: return "read the clock";
     case Kind::kSeed: return "took a seed";
@@ -82,6 +86,10 @@ void Replayer::Deliver(const Record& event) {
     case Kind::kText: game_->TextInput(event.text); break;
     case Kind::kMouseMove: game_->MouseMove(event.x, event.y); break;
     case Kind::kMouseDown: game_->MouseDown(); break;
+    case Kind::kPadDown: game_->PadButtonDown(static_cast<PadButton>(event.key)); break;
+    case Kind::kPadUp: game_->PadButtonUp(static_cast<PadButton>(event.key)); break;
+    case Kind::kPadStick: game_->PadStick(event.x, event.y); break;
+    case Kind::kPadGone: game_->PadGone(); break;
     case Kind::kClose: game_->CloseRequested(); break;
     default: break;
   }

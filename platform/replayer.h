@@ -32,13 +32,17 @@ class Replayer final : public PlatformInFront, public InputSink {
   // Replays the next recorded frame. When the replay ends (the recording's end reached, or
   // parted from it), the machine is asked to quit.
   void Tick() override;
-  // The machine's own keys and mouse are the viewer's, not the game's; Escape and a close
-  // request stop the replay.
+  // The machine's own keys, mouse and pad are the viewer's, not the game's; Escape and a
+  // close request stop the replay.
   void KeyDown(int virtual_key) override;
   void KeyUp(int) override {}
   void TextInput(std::string_view) override {}
   void MouseMove(int, int) override {}
   void MouseDown() override {}
+  void PadButtonDown(PadButton) override {}
+  void PadButtonUp(PadButton) override {}
+  void PadStick(int, int) override {}
+  void PadGone() override {}
   void CloseRequested() override { Stop(); }
 
   bool finished() const { return finished_; }

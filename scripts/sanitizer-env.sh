@@ -20,13 +20,18 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 # Configures the build tree DIR with OPTIONS, quietly. A new tree is made for Ninja when it
-# is installed; one made before keeps its generator.
+# is installed; one made before keeps its generator. Two parts started side by side (the soak
+# and the sanitized suite) configure one tree in turn, never at once.
 configure() {
   local dir=$1
   shift
-  local generator=()
-  [[ -f $dir/CMakeCache.txt ]] || ! command -v ninja >/dev/null || generator=(-G Ninja)
-  cmake -S "$root" -B "$dir" "${generator[@]}" "$@" >/dev/null
+  mkdir -p "$dir"
+  (
+    flock 9
+    local generator=()
+    [[ -f $dir/CMakeCache.txt ]] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+    cmake -S "$root" -B "$dir" "${generator[@]}" "$@" >/dev/null
+  ) 9>"$dir/configure.lock"
 }
 
 # build-test/: the test configuration, warnings are errors, optimised as the game ships, with

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/letterbox.h"
+
 namespace qlm {
 
 // What the command line asks of the program.
@@ -16,6 +18,9 @@ struct CommandLine {
   std::optional<int> exit_code;
   std::optional<std::string> record_file;  // --record FILE: the game is written there
   std::optional<std::string> play_file;    // --play FILE: the game recorded there is shown
+  // --window, --fullscreen and --scaling MODE, over what "quillomar.ini" says.
+  std::optional<bool> window;
+  std::optional<Scaling> scaling;
 };
 
 // Reads the arguments after the program's name, in order: --help and --version answer on

@@ -72,4 +72,16 @@ int VirtualKeyOf(SDL_Keycode key, Uint16 mod) {
   }
 }
 
+std::optional<PadButton> PadButtonOf(Uint8 controller_button) {
+  switch (controller_button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::kSouth;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::kStart;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::kUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::kDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::kLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::kRight;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace qlm

@@ -77,6 +77,11 @@ int main(int argc, char** argv) {
     replayer->Attach(game, watch);
     events = &*replayer;
   }
+  // The options shape the window, and the command line has the last word.
+  qlm::ScreenOptions screen = game.ReadOptions().screen;
+  if (line.window) screen.window = *line.window;
+  if (line.scaling) screen.scaling = *line.scaling;
+  platform->OnWindowModeChange([&game](bool window) { game.KeepWindowMode(window); });
   // Every failure before the first frame (a missing or repacked archive) is one line and
   // exit 1; the settings are left as they were.
   try {
@@ -87,9 +92,9 @@ int main(int argc, char** argv) {
       struct ThreadEnd {
         ~ThreadEnd() { SDL_TLSCleanup(); }
       } thread_end;
-      game.Create();
+      game.Load();
     });
-    const bool opened = platform->OpenWindow(error);
+    const bool opened = platform->OpenWindow(screen, error);
     created.get();
     if (!opened) {
       std::cerr << "quillomar: cannot open the window: " << error << "\n";

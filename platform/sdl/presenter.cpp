@@ -13,7 +13,7 @@ PixelLayout LayoutOf(const SDL_PixelFormat& format) {
 
 class SurfacePresenter : public Presenter {
  public:
-  explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
+  SurfacePresenter(SDL_Window* window, Scaling scaling) : window_(window), scaler_(scaling) {}
 
   void Present(const uint16_t* rgb565, int pitch_pixels) override {
     // SDL makes the surface anew after a resize, at the window's size in pixels.
@@ -35,8 +35,8 @@ class SurfacePresenter : public Presenter {
 
 class RendererPresenter : public Presenter {
  public:
-  RendererPresenter(SDL_Renderer* renderer, SDL_Texture* texture)
-      : renderer_(renderer), texture_(texture) {}
+  RendererPresenter(SDL_Renderer* renderer, SDL_Texture* texture, Scaling scaling)
+      : renderer_(renderer), texture_(texture), scaling_(scaling) {}
   ~RendererPresenter() override {
     SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
@@ -48,7 +48,7 @@ class RendererPresenter : public Presenter {
     SDL_RenderClear(renderer_);
     Extent output;
     SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
-    const PixelRect area = Letterbox(output).FrameArea();
+    const PixelRect area = Letterbox(output, scaling_).FrameArea();
     const SDL_Rect to{area.x, area.y, area.width, area.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &to);
     SDL_RenderPresent(renderer_);
@@ -57,9 +57,11 @@ class RendererPresenter : public Presenter {
  private:
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
+  Scaling scaling_;
 };
 
-std::unique_ptr<Presenter> MakeRendererPresenter(SDL_Window* window, std::string& error) {
+std::unique_ptr<Presenter> MakeRendererPresenter(SDL_Window* window, Scaling scaling,
+                                                 std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -75,7 +77,7 @@ std::unique_ptr<Presenter> MakeRendererPresenter(SDL_Window* window, std::string
     SDL_DestroyRenderer(renderer);
     return nullptr;
   }
-  return std::make_unique<RendererPresenter>(renderer, texture);
+  return std::make_unique<RendererPresenter>(renderer, texture, scaling);
 }
 
 }  // namespace
@@ -93,16 +95,16 @@ Uint32 WindowFlagsFor(PresentingPath path) {
 }
 
 std::unique_ptr<Presenter> MakePresenter(SDL_Window* window, PresentingPath path,
-                                         std::string& error) {
+                                         Scaling scaling, std::string& error) {
   if (path == PresentingPath::kWindowSurface) {
     // Left to itself, SDL backs the window surface on X11 with its OpenGL renderer, the very
     // cost this path is there to avoid.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface && FrameScaler::Supports(LayoutOf(*surface->format)))
-      return std::make_unique<SurfacePresenter>(window);
+      return std::make_unique<SurfacePresenter>(window, scaling);
   }
-  return MakeRendererPresenter(window, error);
+  return MakeRendererPresenter(window, scaling, error);
 }
 
 }  // namespace qlm

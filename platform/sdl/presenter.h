@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/letterbox.h"
+
 namespace qlm {
 
 enum class PresentingPath { kWindowSurface, kRenderer };
@@ -23,13 +25,13 @@ Uint32 WindowFlagsFor(PresentingPath path);
 class Presenter {
  public:
   virtual ~Presenter() = default;
-  // Shows the 640 x 480 RGB565 frame in the whole window, letterboxed.
+  // Shows the 640 x 480 RGB565 frame in the whole window, letterboxed as it was made to.
   virtual void Present(const uint16_t* rgb565, int pitch_pixels) = 0;
 };
 
-// The presenter of `path` for `window`, or of the renderer where the window has no surface
-// the game can draw into; null with `error` set when neither can be had.
+// The presenter of `path` for `window`, scaling the frame so, or of the renderer where the
+// window has no surface the game can draw into; null with `error` set when neither can be had.
 std::unique_ptr<Presenter> MakePresenter(SDL_Window* window, PresentingPath path,
-                                         std::string& error);
+                                         Scaling scaling, std::string& error);
 
 }  // namespace qlm

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <ctime>
 #include <string_view>
+#include <vector>
 
 #include "platform/folder_files.h"
 #include "platform/frame_clock.h"
@@ -40,6 +41,8 @@ struct SdlPlatform::State {
   std::unique_ptr<Presenter> presenter;
   SDL_AudioDeviceID audio = 0;
   AudioBridge bridge;
+  Scaling scaling = Scaling::kFit;
+  std::function<void(bool window)> on_window_mode;
   bool quit = false;
   bool focused = false;
   bool fullscreen = true;
@@ -48,12 +51,37 @@ struct SdlPlatform::State {
   // The virtual key each held key went down as: its release goes up as the same key, even
   // when NumLock changed the keypad's meaning in between.
   std::array<int, SDL_NUM_SCANCODES> held{};
+  // Every gamepad plugged in, and the left stick as it last moved. A movement is handed on
+  // once, before the next button or tick: a trembling stick writes a line of a recording a
+  // frame, not one for every tremble.
+  std::vector<SDL_GameController*> pads;
+  int stick_x = 0, stick_y = 0;
+  bool stick_moved = false;
 
   // Where the frame lies in the window as the mouse sees it, in the window's current size.
   Letterbox WindowLetterbox() const {
     Extent size;
     SDL_GetWindowSize(window, &size.width, &size.height);
-    return Letterbox(size);
+    return Letterbox(size, scaling);
+  }
+
+  void HandOnStick(InputSink& sink) {
+    if (!stick_moved) return;
+    stick_moved = false;
+    sink.PadStick(stick_x, stick_y);
+  }
+
+  // False for a pad that was not open.
+  bool ClosePad(SDL_JoystickID instance) {
+    const auto pad = std::find_if(pads.begin(), pads.end(), [&](SDL_GameController* p) {
+      return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) == instance;
+    });
+    if (pad == pads.end()) return false;
+    SDL_GameControllerClose(*pad);
+    pads.erase(pad);
+    stick_x = stick_y = 0;
+    stick_moved = false;
+    return true;
   }
 
   // The confinement holds only while the window has the focus, in the window's current size.
@@ -88,6 +116,7 @@ struct SdlPlatform::State {
                             SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     fullscreen = on;
+    if (on_window_mode) on_window_mode(!on);
   }
 };
 
@@ -95,6 +124,21 @@ namespace {
 
 // The drivers SDL falls back to without X11 or Wayland: they open a window nobody sees.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+// SDL waits for an event by looking every millisecond while a pad is open, some thousand
+// wakings a second. The game takes its events before each tick, so with a pad the loop sleeps
+// until then and takes what came meanwhile.
+bool WaitForEvents(SDL_Event& event, int timeout, bool pads) {
+  if (!pads) return SDL_WaitEventTimeout(&event, timeout);
+  SDL_Delay(static_cast<Uint32>(timeout));
+  return SDL_PollEvent(&event);
+}
+
+bool SwitchesScreenMode(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return false;
+  return key.keysym.sym == SDLK_F11 ||
+         (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT));
+}
 
 }  // namespace
 
@@ -113,6 +157,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
     SDL_Quit();
     return nullptr;
   }
+  // Without its gamepads the game is still played with the keys and the mouse.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   std::signal(SIGINT, OnCloseSignal);
   std::signal(SIGTERM, OnCloseSignal);
   SDL_StopTextInput();  // SDL starts with text input on; the game asks for it when it wants it
@@ -122,27 +168,32 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
 SdlPlatform::SdlPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 SdlPlatform::~SdlPlatform() {
+  for (SDL_GameController* pad : state_->pads) SDL_GameControllerClose(pad);
   CloseAudio();
   state_->presenter.reset();
   if (state_->window) SDL_DestroyWindow(state_->window);
   SDL_Quit();
 }
 
-bool SdlPlatform::OpenWindow(std::string& error) {
+bool SdlPlatform::OpenWindow(const ScreenOptions& options, std::string& error) {
   State& s = *state_;
-  // Made as large as the screen it goes full screen on; see SetFullscreen.
-  SDL_Rect screen{SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kScreenWidth, kScreenHeight};
-  SDL_GetDisplayBounds(0, &screen);
-  const auto make_window = [&screen](Uint32 flags) {
-    return SDL_CreateWindow("Quillomar", screen.x, screen.y, screen.w, screen.h,
-                            flags | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE |
-                                SDL_WINDOW_BORDERLESS);
+  s.scaling = options.scaling;
+  s.fullscreen = !options.window;
+  // Full screen, it is made as large as the screen it goes full screen on; see SetFullscreen.
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
+  Uint32 mode = SDL_WINDOW_RESIZABLE;
+  if (s.fullscreen) {
+    SDL_GetDisplayBounds(0, &place);
+    mode |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+  }
+  const auto make_window = [&](Uint32 flags) {
+    return SDL_CreateWindow("Quillomar", place.x, place.y, place.w, place.h, flags | mode);
   };
   const PresentingPath path = ChoosePresentingPath();
   const Uint32 flags = WindowFlagsFor(path);
   s.window = make_window(flags);
   if (!s.window && flags) s.window = make_window(0);
-  if (s.window) s.presenter = MakePresenter(s.window, path, error);
+  if (s.window) s.presenter = MakePresenter(s.window, path, s.scaling, error);
   if (!s.presenter) {
     if (!s.window) error = SDL_GetError();
     return false;
@@ -150,6 +201,10 @@ bool SdlPlatform::OpenWindow(std::string& error) {
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own
   s.focused = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   return true;
+}
+
+void SdlPlatform::OnWindowModeChange(std::function<void(bool window)> listener) {
+  state_->on_window_mode = std::move(listener);
 }
 
 void SdlPlatform::Run(InputSink& sink) {
@@ -163,7 +218,7 @@ void SdlPlatform::Run(InputSink& sink) {
     const bool ticking = s.focused && !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED);
     SDL_Event event;
     const int timeout = ticking ? static_cast<int>(clock.WaitMs(SDL_GetTicks())) : 100;
-    if (SDL_WaitEventTimeout(&event, timeout)) {
+    if (WaitForEvents(event, timeout, !s.pads.empty())) {
       do {
         switch (event.type) {
           case SDL_QUIT:
@@ -182,9 +237,7 @@ void SdlPlatform::Run(InputSink& sink) {
             }
             break;
           case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) &&
-                !event.key.repeat)
-              s.SetFullscreen(!s.fullscreen);
+            if (SwitchesScreenMode(event.key)) s.SetFullscreen(!s.fullscreen);
             if (const int code = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.mod)) {
               s.held[event.key.keysym.scancode] = code;
               sink.KeyDown(code);
@@ -210,13 +263,39 @@ void SdlPlatform::Run(InputSink& sink) {
           case SDL_MOUSEBUTTONDOWN:
             sink.MouseDown();
             break;
+          case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+              s.pads.push_back(pad);
+            break;
+          case SDL_CONTROLLERDEVICEREMOVED:
+            if (s.ClosePad(event.cdevice.which)) sink.PadGone();
+            break;
+          case SDL_CONTROLLERBUTTONDOWN:
+          case SDL_CONTROLLERBUTTONUP:
+            if (const auto button = PadButtonOf(event.cbutton.button)) {
+              s.HandOnStick(sink);  // what moved first comes first
+              if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+                sink.PadButtonDown(*button);
+              } else {
+                sink.PadButtonUp(*button);
+              }
+            }
+            break;
+          case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) s.stick_x = event.caxis.value;
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) s.stick_y = event.caxis.value;
+            s.stick_moved |= event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+                             event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY;
+            break;
           default:
             break;
         }
       } while (!s.quit && SDL_PollEvent(&event));
     }
     if (s.quit || !ticking || !s.focused) continue;
-    if (clock.TakeTick(SDL_GetTicks())) sink.Tick();
+    if (!clock.TakeTick(SDL_GetTicks())) continue;
+    s.HandOnStick(sink);
+    sink.Tick();
   }
 }
 

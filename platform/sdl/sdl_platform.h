@@ -1,12 +1,14 @@
-// The real platform on SDL2: one borderless full-screen window showing the 640 x 480 frame
-// scaled to fit, the 33 ms frame tick while the window has the focus, the sound device, and
-// files in the working folder.
+// The real platform on SDL2: one borderless full-screen window (or a window, on request)
+// showing the 640 x 480 frame scaled to fit, the 33 ms frame tick while the window has the
+// focus, the gamepads, the sound device, and files in the working folder.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/screen_options.h"
 
 namespace qlm {
 
@@ -16,8 +18,11 @@ class SdlPlatform : public Platform {
   static std::unique_ptr<SdlPlatform> Create(std::string& error);
   ~SdlPlatform() override;
 
-  // Opens the window; false with `error` set when it cannot be made.
-  bool OpenWindow(std::string& error);
+  // Opens the window as `options` ask; false with `error` set when it cannot be made.
+  bool OpenWindow(const ScreenOptions& options, std::string& error);
+  // Alt+Enter and F11 switch between full screen and a window; `listener` hears which it is
+  // now, true for a window.
+  void OnWindowModeChange(std::function<void(bool window)> listener);
   // Delivers events and frame ticks to the sink until Quit.
   void Run(InputSink& sink);
 

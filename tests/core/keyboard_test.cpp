@@ -52,6 +52,33 @@ TEST_F(KeyboardTest, AnyKeyPressTakesTheFireIntervalFromTheShipType) {
   EXPECT_EQ(world.FireInterval, 17);
 }
 
+// W A S D and Space are a second set beside the arrows and Ctrl; keys bound anew take the
+// place of both, and a key may act for two actions at once.
+TEST_F(KeyboardTest, EachActionTakesEveryKeyBoundToIt) {
+  KeyBindings rebound = kDefaultKeys;
+  rebound[static_cast<int>(FlightAction::kThrust)] = {'I'};
+  rebound[static_cast<int>(FlightAction::kFire)] = {'I', vk::kReturn};
+  struct Case {
+    const KeyBindings* keys;
+    int key;
+    int8_t thrust, fire, turn;
+  };
+  for (const Case c : {Case{&kDefaultKeys, 'W', 1, 0, 0}, Case{&kDefaultKeys, vk::kSpace, 0, 1, 0},
+                       Case{&kDefaultKeys, 'A', 0, 0, 1}, Case{&kDefaultKeys, 'D', 0, 0, -1},
+                       Case{&kDefaultKeys, 'I', 0, 0, 0}, Case{&rebound, 'I', 1, 1, 0},
+                       Case{&rebound, vk::kUp, 0, 0, 0}, Case{&rebound, vk::kControl, 0, 0, 0},
+                       Case{&rebound, vk::kReturn, 0, 1, 0}, Case{&rebound, 'A', 0, 0, 1}}) {
+    SCOPED_TRACE(c.key);
+    world = {};
+    FormKeyDown(world, c.key, *c.keys);
+    EXPECT_EQ(world.ThrustKey, c.thrust);
+    EXPECT_EQ(world.FireKey, c.fire);
+    EXPECT_EQ(world.TurnKey, c.turn);
+    FormKeyUp(world, c.key, *c.keys);
+    EXPECT_EQ(world.ThrustKey + world.FireKey + world.TurnKey, 0);
+  }
+}
+
 TEST_F(KeyboardTest, OtherKeysChangeNoFlag) {
   FormKeyDown(world, vk::kControl);
   FormKeyDown(world, vk::kLeft);

@@ -65,6 +65,7 @@ TEST(World, EveryRecordListsEveryMemberOnce) {
   ExpectEveryMemberListedOnce<TCreditSprite>("TCreditSprite");
   ExpectEveryMemberListedOnce<THiscoreEntry>("THiscoreEntry");
   ExpectEveryMemberListedOnce<TNameBox>("TNameBox");
+  ExpectEveryMemberListedOnce<TPad>("TPad");
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "pictures.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/support/build_tree.h"
+#include "tests/support/files.h"
 
 namespace qlm {
 namespace {
@@ -26,9 +25,9 @@ using testing::Pixels;
 std::vector<uint8_t> BuiltArchive() {
   const char* dir = std::getenv("QLM_DATA_DIR");
   const std::string path = (dir ? std::string(dir) : BuildDir() + "/data") + "/pic.dxg";
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  EXPECT_FALSE(bytes.empty()) << path;
+  return bytes;
 }
 
 int Lit(const Surface& s, TRect r) {

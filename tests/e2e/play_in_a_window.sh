@@ -35,31 +35,10 @@ distinct_percent=30  # a region tells its screen from the one before by at least
 lit_percent=0.25     # a screenshot is blank when fewer of its pixels are lit
 changed_percent=0.1  # two screenshots of different screens differ in at least this share
 
-for tool in Xvfb xdotool import convert compare $window_manager; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (Debian packages xvfb, xdotool, imagemagick, openbox)"
-    exit 77
-  fi
-done
-
-rm -rf "$out"
-mkdir -p "$out/shots" "$out/reference/work" "$out/game"
-for name in pic.dxg sounds.dxw engine.dat sfx.dat; do cp "$data/$name" "$out/game/"; done
-
-fail() {
-  echo "play_in_a_window: $*" >&2
-  echo "the screenshots and the game's folder are kept in $out" >&2
-  exit 1
-}
-
-source "$(dirname "$0")/../support/x_display.sh"
-game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-  [[ -n $game_pid ]] && wait "$game_pid" 2>/dev/null
-  stop_x_display
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/real_window.sh"
+skip_without_tools $window_manager
+make_game_folder "$data"
+mkdir -p "$out/shots" "$out/reference/work"
 
 # --- The high-score file the game starts with -----------------------------------------------
 
@@ -206,12 +185,7 @@ xdotool windowfocus --sync "$window" || fail "the window did not take the keyboa
 # between black bars. Waits until the window has the size WIDTH x HEIGHT.
 # Usage: place_frame WIDTH HEIGHT
 place_frame() {
-  local deadline=$((SECONDS + wait_limit))
-  until eval "$(xdotool getwindowgeometry --shell "$window")" &&
-    [[ "$WIDTH $HEIGHT" == "$1 $2" ]]; do
-    ((SECONDS < deadline)) || fail "the window is ${WIDTH}x${HEIGHT}, not $1x$2, after $wait_limit s"
-    sleep 0.1
-  done
+  wait_for_window_size "$1" "$2"
   # xdotool misplaces a window that a window manager framed; the pointer sent to the window's
   # corner finds it.
   xdotool mousemove --window "$window" 0 0

@@ -34,6 +34,10 @@ class SmallGame : public qlm::InputSink, public qlm::RecordedGame {
   void TextInput(std::string_view text) override { Take(text.size()); }
   void MouseMove(int x, int y) override { Take(platform_.Ticks() ^ (x << 9) ^ y); }
   void MouseDown() override { Take(platform_.ReadFile("hiscore.dat").bytes.size()); }
+  void PadButtonDown(qlm::PadButton button) override { Take(static_cast<int>(button)); }
+  void PadButtonUp(qlm::PadButton button) override { Take(~static_cast<int>(button)); }
+  void PadStick(int x, int y) override { Take(platform_.Ticks() ^ (x << 16) ^ y); }
+  void PadGone() override { Take(1); }
   void CloseRequested() override { platform_.Quit(); }
 
   uint64_t StateChecksum() const override { return state_; }

@@ -157,6 +157,7 @@ cat > "$corpus/recording/every-record" <<'EOF'
 quillomar recording 1
 version 1.0
 # every record
+1 file quillomar.ini 9 66697265203d204c0a
 1 file config.ini 3 01015a
 1 file hiscore.dat missing
 1 data sfx.dat unreadable
@@ -169,13 +170,18 @@ version 1.0
 2 mouse down
 2 file hiscore.dat missing
 2 key up 38
+2 pad stick -32768 12000
+2 pad down south
+2 pad up start
+2 pad gone
 2 claim mission 2, score 400, time 8052 ms, name "Zed"
 10 state 00000000075bcd15
 11 close
 11 end 0000000000000001
 EOF
 for word in 'quillomar recording 1' version key down up text mouse move close clock seed file \
-            data claim state end missing unreadable config.ini hiscore.dat \
+            data claim state end missing unreadable config.ini hiscore.dat quillomar.ini \
+            pad stick gone south start left right \
             pic.dxg sounds.dxw engine.dat sfx.dat '\\x' ' ' '\"'; do
   printf '"%s"\n' "$word"
 done > "$corpus/recording.dict"

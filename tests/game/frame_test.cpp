@@ -20,10 +20,12 @@ namespace {
 
 using testing::GameFixture;
 
+// Row by row, as the headless platform keeps a presented frame.
 std::vector<uint16_t> Pixels(const Surface& surface) {
   std::vector<uint16_t> pixels;
+  pixels.reserve(static_cast<size_t>(surface.width()) * surface.height());
   for (int y = 0; y < surface.height(); ++y)
-    for (int x = 0; x < surface.width(); ++x) pixels.push_back(surface.at(x, y));
+    pixels.insert(pixels.end(), surface.row(y), surface.row(y) + surface.width());
   return pixels;
 }
 

@@ -94,6 +94,43 @@ TEST(CommandLine, RecordAndPlayTakeAFileEach) {
       << usage;
 }
 
+// The screen's options: the last of --window and --fullscreen holds, and --scaling takes
+// fit or integer, in any case.
+TEST(CommandLine, TheScreenOptionsSayHowTheWindowStarts) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::optional<bool> window;
+    std::optional<Scaling> scaling;
+  } cases[] = {
+      {{}, std::nullopt, std::nullopt},
+      {{"--window"}, true, std::nullopt},
+      {{"--window", "--fullscreen"}, false, std::nullopt},
+      {{"--fullscreen", "--window", "--scaling", "integer"}, true, Scaling::kInteger},
+      {{"--scaling", "Integer", "--scaling", "FIT"}, std::nullopt, Scaling::kFit},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out, err;
+    const CommandLine line = ReadCommandLine(c.args, out, err);
+    EXPECT_FALSE(line.exit_code);
+    EXPECT_EQ(line.window, c.window);
+    EXPECT_EQ(line.scaling, c.scaling);
+    EXPECT_EQ(out.str() + err.str(), "");
+  }
+  const std::string usage = Read({"--help"}).out;
+  for (const auto& [args, err] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
+           {{"--scaling", "blurry"}, "quillomar: --scaling does not take \"blurry\"\n"},
+           {{"--scaling"}, "quillomar: --scaling wants a MODE\n"},
+       }) {
+    const Answer answer = Read(args);
+    EXPECT_EQ(answer.exit_code, 2);
+    EXPECT_EQ(answer.err, err + usage);
+  }
+  EXPECT_NE(usage.find("--scaling MODE  fit: the picture as large as it fits; integer: as large "
+                       "as whole\n                      factors make it"),
+            std::string::npos)
+      << usage;
+}
+
 // Whether the roff text names the word on its own, not inside a longer one.
 bool Names(const std::string& roff, const std::string& word) {
   for (std::size_t at = roff.find(word); at != std::string::npos; at = roff.find(word, at + 1)) {

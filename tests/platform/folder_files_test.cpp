@@ -96,7 +96,8 @@ TEST(FolderFiles, MessagesQuoteThePathSafely) {
 // game's own pattern in its working folder, and nothing else.
 TEST(FolderFiles, TheGamesOwnLeftoverTemporaryFilesAreRemovedAtStart) {
   const std::string data = testing::MakeTempDir(), work = testing::MakeTempDir();
-  const std::vector<std::string> leftovers = {"hiscore.dat.a1B2c3", "config.ini.XyZ789"};
+  const std::vector<std::string> leftovers = {"hiscore.dat.a1B2c3", "config.ini.XyZ789",
+                                              "quillomar.ini.Qq9Zz0"};
   const std::vector<std::string> kept = {"hiscore.dat", "hiscore.dat.bak", "hiscore.dat.a1B2c3d",
                                          "notes.txt.a1B2c3", "config.ini.ab-def"};
   for (const auto& name : leftovers) std::ofstream(work + "/" + name) << "x";

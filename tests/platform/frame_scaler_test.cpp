@@ -46,9 +46,9 @@ TEST(FrameScaler, TakesLayoutsOfTwoAndFourBytesWithChannelsOfAtMostEightBits) {
   EXPECT_FALSE(FrameScaler::Supports({4, 0xF0F00000, 0xFF00, 0xFF, 0}));    // a split channel
 }
 
-// Every pixel of the window, for every layout and several sizes: in the letterbox the frame
-// pixel the letterbox maps it to, converted; in the bars black; past the row's end, in the
-// pitch's padding, nothing written.
+// Every pixel of the window, for every layout, several sizes and both scalings: in the
+// letterbox the frame pixel the letterbox maps it to, converted; in the bars black; past the
+// row's end, in the pitch's padding, nothing written.
 TEST(FrameScaler, WritesTheWholeWindowAsTheLetterboxMapsIt) {
   std::vector<uint16_t> frame(static_cast<std::size_t>(kScreenWidth + 7) * kScreenHeight);
   for (std::size_t i = 0; i < frame.size(); ++i)
@@ -59,37 +59,41 @@ TEST(FrameScaler, WritesTheWholeWindowAsTheLetterboxMapsIt) {
     PixelLayout layout;
   } layouts[] = {{"XRGB8888", kXrgb8888}, {"ARGB8888", kArgb8888}, {"XBGR8888", kXbgr8888},
                  {"RGB565", kRgb565},     {"RGB555", kRgb555},     {"BGRA8888", kBgra8888}};
-  FrameScaler scaler;  // one scaler through every change of size and layout, as in a game
-  for (const auto& [name, layout] : layouts) {
-    for (const Extent size : {Extent{640, 480}, Extent{1280, 720}, Extent{800, 800},
-                              Extent{333, 251}, Extent{1920, 1080}, Extent{0, 0}}) {
-      SCOPED_TRACE(std::string(name) + " " + std::to_string(size.width) + " x " +
-                   std::to_string(size.height));
-      const int bpp = layout.bytes_per_pixel;
-      const int pitch = size.width * bpp + 12;
-      std::vector<uint8_t> window(static_cast<std::size_t>(pitch) * size.height + 1, 0xA5);
-      scaler.Fit(size, layout);
-      scaler.Scale(frame.data(), frame_pitch, window.data(), pitch);
-      const Letterbox& letterbox = scaler.letterbox();
-      const PixelRect area = letterbox.FrameArea();
-      const auto pixel_at = [&](int x, int y) {
-        uint32_t value = 0;
-        std::memcpy(&value, &window[static_cast<std::size_t>(y) * pitch + x * bpp], bpp);
-        return value;
-      };
-      for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
-          const bool shown = x >= area.x && x < area.x + area.width && y >= area.y &&
-                             y < area.y + area.height;
-          const uint16_t source =
-              frame[letterbox.FrameRow(y) * frame_pitch + letterbox.FrameColumn(x)];
-          ASSERT_EQ(pixel_at(x, y), ConvertPixel(shown ? source : 0, layout))
-              << "window pixel (" << x << ", " << y << ")";
+  for (const Scaling scaling : {Scaling::kFit, Scaling::kInteger}) {
+    // One scaler through every change of size and layout, as in a game.
+    FrameScaler scaler(scaling);
+    for (const auto& [name, layout] : layouts) {
+      for (const Extent size : {Extent{640, 480}, Extent{1280, 720}, Extent{800, 800},
+                                Extent{333, 251}, Extent{1920, 1080}, Extent{0, 0}}) {
+        SCOPED_TRACE(std::string(name) + " " + std::to_string(size.width) + " x " +
+                     std::to_string(size.height) +
+                     (scaling == Scaling::kInteger ? ", integer" : ", fit"));
+        const int bpp = layout.bytes_per_pixel;
+        const int pitch = size.width * bpp + 12;
+        std::vector<uint8_t> window(static_cast<std::size_t>(pitch) * size.height + 1, 0xA5);
+        scaler.Fit(size, layout);
+        scaler.Scale(frame.data(), frame_pitch, window.data(), pitch);
+        const Letterbox& letterbox = scaler.letterbox();
+        const PixelRect area = letterbox.FrameArea();
+        const auto pixel_at = [&](int x, int y) {
+          uint32_t value = 0;
+          std::memcpy(&value, &window[static_cast<std::size_t>(y) * pitch + x * bpp], bpp);
+          return value;
+        };
+        for (int y = 0; y < size.height; ++y) {
+          for (int x = 0; x < size.width; ++x) {
+            const bool shown = x >= area.x && x < area.x + area.width && y >= area.y &&
+                               y < area.y + area.height;
+            const uint16_t source =
+                frame[letterbox.FrameRow(y) * frame_pitch + letterbox.FrameColumn(x)];
+            ASSERT_EQ(pixel_at(x, y), ConvertPixel(shown ? source : 0, layout))
+                << "window pixel (" << x << ", " << y << ")";
+          }
+          for (int b = size.width * bpp; b < pitch; ++b)
+            ASSERT_EQ(window[static_cast<std::size_t>(y) * pitch + b], 0xA5) << "row " << y;
         }
-        for (int b = size.width * bpp; b < pitch; ++b)
-          ASSERT_EQ(window[static_cast<std::size_t>(y) * pitch + b], 0xA5) << "row " << y;
+        ASSERT_EQ(window.back(), 0xA5);
       }
-      ASSERT_EQ(window.back(), 0xA5);
     }
   }
 }

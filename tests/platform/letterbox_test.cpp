@@ -40,6 +40,34 @@ TEST(Letterbox, PutsTheFrameRectangleWhereTheWindowShowsIt) {
   EXPECT_EQ(Letterbox({0, 0}).FrameArea(), (PixelRect{0, 0, 0, 0}));
 }
 
+// Integer scaling takes the largest whole factor the window holds, centred with bars all
+// round; below one, where there is no whole factor, it fits as the stretch does.
+TEST(Letterbox, IntegerScalingTakesTheLargestWholeFactor) {
+  const struct {
+    Extent window;
+    PixelRect area;
+  } cases[] = {
+      {{640, 480}, {0, 0, 640, 480}},        {{1280, 960}, {0, 0, 1280, 960}},
+      {{1279, 960}, {319, 240, 640, 480}},   {{1920, 1080}, {320, 60, 1280, 960}},
+      {{1600, 1000}, {160, 20, 1280, 960}},  {{3840, 2160}, {640, 120, 2560, 1920}},
+      {{800, 2000}, {80, 760, 640, 480}},    {{320, 240}, {0, 0, 320, 240}},
+      {{639, 1000}, {0, 260, 639, 479}},     {{0, 0}, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const Letterbox letterbox(c.window, Scaling::kInteger);
+    EXPECT_EQ(letterbox.FrameArea(), c.area)
+        << c.window.width << " x " << c.window.height << ": " << Text(letterbox.FrameArea());
+  }
+  // The pointer follows the same mapping: a frame pixel is a square of whole window pixels.
+  const Letterbox twice({1920, 1080}, Scaling::kInteger);
+  EXPECT_EQ(twice.InWindow(kInner), (PixelRect{520, 160, 880, 760}));
+  EXPECT_EQ(twice.FrameColumn(320), 0);
+  EXPECT_EQ(twice.FrameColumn(321), 0);
+  EXPECT_EQ(twice.FrameColumn(322), 1);
+  EXPECT_EQ(twice.FrameRow(1019), 479);
+  EXPECT_EQ(twice.FrameRow(10), 0);
+}
+
 TEST(Letterbox, ThePointerInABarPointsAtTheNearestEdgeOfTheFrame) {
   const Letterbox wide({1280, 720});  // the frame at 160..1119, 1.5 window pixels a frame pixel
   const struct {
@@ -52,22 +80,27 @@ TEST(Letterbox, ThePointerInABarPointsAtTheNearestEdgeOfTheFrame) {
 }
 
 // The window pixels the confinement holds are exactly those that point into the frame
-// rectangle: the pointer can reach every pixel of it and none beyond.
+// rectangle, in either scaling: the pointer can reach every pixel of it and none beyond.
 TEST(Letterbox, TheConfinementHoldsTheWindowPixelsThatPointIntoTheRectangle) {
-  for (const Extent size : {Extent{640, 480}, Extent{1920, 1080}, Extent{800, 800},
-                            Extent{333, 251}, Extent{1366, 768}, Extent{1000, 1200}}) {
-    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-    const Letterbox letterbox(size);
-    const PixelRect rect = letterbox.InWindow(kInner);
-    const auto within = [](int v, int start, int length) { return v >= start && v < start + length; };
-    for (int x = 0; x < size.width; ++x)
-      ASSERT_EQ(within(x, rect.x, rect.width),
-                within(letterbox.FrameColumn(x), kInner.x, kInner.width))
-          << "window x " << x;
-    for (int y = 0; y < size.height; ++y)
-      ASSERT_EQ(within(y, rect.y, rect.height),
-                within(letterbox.FrameRow(y), kInner.y, kInner.height))
-          << "window y " << y;
+  for (const Scaling scaling : {Scaling::kFit, Scaling::kInteger}) {
+    for (const Extent size : {Extent{640, 480}, Extent{1920, 1080}, Extent{800, 800},
+                              Extent{333, 251}, Extent{1366, 768}, Extent{1000, 1200}}) {
+      SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) +
+                   (scaling == Scaling::kInteger ? ", integer" : ", fit"));
+      const Letterbox letterbox(size, scaling);
+      const PixelRect rect = letterbox.InWindow(kInner);
+      const auto within = [](int v, int start, int length) {
+        return v >= start && v < start + length;
+      };
+      for (int x = 0; x < size.width; ++x)
+        ASSERT_EQ(within(x, rect.x, rect.width),
+                  within(letterbox.FrameColumn(x), kInner.x, kInner.width))
+            << "window x " << x;
+      for (int y = 0; y < size.height; ++y)
+        ASSERT_EQ(within(y, rect.y, rect.height),
+                  within(letterbox.FrameRow(y), kInner.y, kInner.height))
+            << "window y " << y;
+    }
   }
 }
 

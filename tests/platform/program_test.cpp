@@ -105,7 +105,9 @@ TEST_F(Program, TheCommandLineAnswersHelpAndVersionAndRefusesTheRest) {
       {"--version", 0, "quillomar 1.0\n", ""},
       {"-h", 0, "usage: quillomar [OPTION]...\n", ""},
       {"--version --help", 0, "quillomar 1.0\n", ""},
-      {"--fullscreen", 2, "", "quillomar: unknown option \"--fullscreen\"\nusage: quillomar"},
+      {"--windowed", 2, "", "quillomar: unknown option \"--windowed\"\nusage: quillomar"},
+      {"--scaling blurry", 2, "",
+       "quillomar: --scaling does not take \"blurry\"\nusage: quillomar"},
       {"mission3 --help", 2, "", "quillomar: unknown option \"mission3\"\nusage: quillomar"},
       {"'-\x1b[31m'", 2, "", "quillomar: unknown option \"-\\x1b[31m\"\nusage: quillomar"},
   };

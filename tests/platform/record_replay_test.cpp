@@ -68,6 +68,10 @@ class ToyGame : public InputSink, public RecordedGame {
     state_.Add(platform_.ReadFile("hiscore.dat").bytes.size());
     seen.push_back("click");
   }
+  void PadButtonDown(PadButton button) override { Pad("pad down", static_cast<int>(button)); }
+  void PadButtonUp(PadButton button) override { Pad("pad up", static_cast<int>(button)); }
+  void PadStick(int x, int y) override { Pad("pad stick", x * 65536 + y); }
+  void PadGone() override { Pad("pad gone", 0); }
   void CloseRequested() override {
     seen.push_back("close");
     platform_.Quit();
@@ -79,6 +83,11 @@ class ToyGame : public InputSink, public RecordedGame {
   std::vector<std::string> seen;  // what reached the game, in order
 
  private:
+  void Pad(const std::string& what, int value) {
+    state_.Add(static_cast<uint64_t>(value));
+    seen.push_back(what + " " + std::to_string(value));
+  }
+
   Platform& platform_;
   int clock_reads_per_tick_;
   WordHash state_;
@@ -101,7 +110,8 @@ struct Machine {
   const std::string work = testing::MakeTempDir();
 };
 
-// 25 frames of play: typing, the mouse, a completed mission, and a close request at the end.
+// 25 frames of play: typing, the mouse, a completed mission, the pad, and a close request at
+// the end.
 void Play(InputSink& events, HeadlessPlatform& machine) {
   for (int frame = 1; frame <= 25; ++frame) {
     if (frame == 3) events.KeyDown('Z');
@@ -111,6 +121,10 @@ void Play(InputSink& events, HeadlessPlatform& machine) {
     if (frame == 5) events.MouseDown();
     if (frame == 12) events.KeyDown('C');
     if (frame == 14) events.KeyDown('W');
+    if (frame == 16) events.PadStick(-32768, 1200);
+    if (frame == 16) events.PadButtonDown(PadButton::kStart);
+    if (frame == 17) events.PadButtonUp(PadButton::kStart);
+    if (frame == 18) events.PadGone();
     machine.AdvanceFrame();
     events.Tick();
   }
@@ -209,6 +223,10 @@ TEST(RecordReplay, TheRecordingHoldsEachEventAndReadWithItsFrame) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
   EXPECT_TRUE(has("12 claim mission 1, score 19"));
+  EXPECT_TRUE(has("16 pad stick -32768 1200"));
+  EXPECT_TRUE(has("16 pad down start"));
+  EXPECT_TRUE(has("17 pad up start"));
+  EXPECT_TRUE(has("18 pad gone"));
   EXPECT_TRUE(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
                 return line.find(" state ") != std::string::npos;
               }) == 2)
@@ -242,6 +260,8 @@ TEST(RecordReplay, EveryDifferencePartsAtItsFrame) {
        "frame 10: the game's states are not the ones recorded"},
       {"a key changed", [&](Recording& r) { find(r, "3 key down").key = 'Y'; }, 1,
        "frame 10: the game's states are not the ones recorded"},
+      {"the pad's stick moved elsewhere", [&](Recording& r) { find(r, "16 pad stick").y = 0; },
+       1, "frame 20: the game's states are not the ones recorded"},
       {"a clock value lost", [&](Recording& r) { erase(r, "8 clock"); }, 1,
        "frame 8: the game read the clock, which the recorded game did not in this frame"},
       {"a read the game does not make",
@@ -302,7 +322,7 @@ TEST(RecordReplay, AnotherVersionOrOtherDataIsToldAndTheChecksDecide) {
   EXPECT_EQ(replayed.parting, "frame 10: the game's states are not the ones recorded");
 }
 
-// The viewer's own keys and mouse do not reach the game; Escape or closing the window stops
+// The viewer's own keys, mouse and pad do not reach the game; Escape or closing the window stops
 // the replay where it is, neither parted nor at the end.
 TEST(RecordReplay, TheViewerStopsTheReplayWithEscapeOrByClosing) {
   const Machine place("x");
@@ -318,6 +338,9 @@ TEST(RecordReplay, TheViewerStopsTheReplayWithEscapeOrByClosing) {
     replayer.TextInput("x");
     replayer.MouseMove(1, 1);
     replayer.MouseDown();
+    replayer.PadButtonDown(PadButton::kSouth);
+    replayer.PadStick(1, 1);
+    replayer.PadGone();
     replayer.Tick();
     EXPECT_FALSE(replayer.finished());
     if (escape) {
@@ -347,7 +370,7 @@ TEST(RecordReplay, ARecordingEndsBeforeItGrowsPastWhatAReplayReads) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "quillomar: the recording is full at frame 1; it ends there, and the game goes on "
               "unrecorded\n");
-    EXPECT_EQ(toy.game.seen.size(), 35u) << "the game went on";
+    EXPECT_EQ(toy.game.seen.size(), 39u) << "the game went on";
     std::string error;
     EXPECT_EQ(toy.recorder.Finish(error), !over);
     if (over) {

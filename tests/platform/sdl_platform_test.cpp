@@ -58,7 +58,7 @@ TEST(SdlPlatform, OpensAWindowAndPresentsAFrame) {
   auto platform = SdlPlatform::Create(error);
   ASSERT_NE(platform, nullptr) << error;
   EXPECT_FALSE(platform->CanDraw());
-  ASSERT_TRUE(platform->OpenWindow(error)) << error;
+  ASSERT_TRUE(platform->OpenWindow({}, error)) << error;
   EXPECT_TRUE(platform->CanDraw());
   std::vector<uint16_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0xF800);
   platform->Present(frame.data(), kScreenWidth);
@@ -81,6 +81,10 @@ struct ScriptedSink : InputSink {
   void TextInput(std::string_view) override {}
   void MouseMove(int, int) override {}
   void MouseDown() override {}
+  void PadButtonDown(PadButton) override {}
+  void PadButtonUp(PadButton) override {}
+  void PadStick(int, int) override {}
+  void PadGone() override {}
   void CloseRequested() override { on_close(); }
 };
 
@@ -118,7 +122,7 @@ TEST(SdlPlatform, TheMouseConfinementFollowsTheWindowSizeAndTheFocus) {
   std::string error;
   auto platform = SdlPlatform::Create(error);
   ASSERT_NE(platform, nullptr) << error;
-  ASSERT_TRUE(platform->OpenWindow(error)) << error;
+  ASSERT_TRUE(platform->OpenWindow({}, error)) << error;
   SDL_Window* window = SDL_GetWindowFromID(1);  // SDL numbers its windows from 1 at start
   ASSERT_NE(window, nullptr);
   ASSERT_STREQ(SDL_GetWindowTitle(window), "Quillomar");
@@ -170,7 +174,7 @@ TEST(SdlPlatform, AKeyIsReleasedAsTheKeyItWasPressedAs) {
   std::string error;
   auto platform = SdlPlatform::Create(error);
   ASSERT_NE(platform, nullptr) << error;
-  ASSERT_TRUE(platform->OpenWindow(error)) << error;
+  ASSERT_TRUE(platform->OpenWindow({}, error)) << error;
   struct KeySink : ScriptedSink {
     std::vector<std::string> keys;
     void KeyDown(int key) override { keys.push_back("down " + std::to_string(key)); }
@@ -186,6 +190,137 @@ TEST(SdlPlatform, AKeyIsReleasedAsTheKeyItWasPressedAs) {
   SDL_PushEvent(&quit);
   platform->Run(sink);
   EXPECT_EQ(sink.keys, (std::vector<std::string>{"down 37", "up 37", "down 100", "up 100"}));
+}
+
+void PushF11() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&event);
+}
+
+// Asked for a window, the game starts in one of 640 x 480; F11 and Alt+Enter switch to full
+// screen and back, and the listener hears each switch. Integer scaling keeps the frame at its
+// own size on the dummy driver's 1024 x 768 desktop, where no larger whole factor fits.
+TEST(SdlPlatform, StartsInAWindowOnRequestAndF11SwitchesAsAltEnterDoes) {
+  std::string error;
+  auto platform = SdlPlatform::Create(error);
+  ASSERT_NE(platform, nullptr) << error;
+  ASSERT_TRUE(platform->OpenWindow({.window = true, .scaling = Scaling::kInteger}, error))
+      << error;
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  ASSERT_NE(window, nullptr);
+  const auto mode = [&] {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return std::string(full ? "full screen " : "window ") + std::to_string(width) + "x" +
+           std::to_string(height) + ", confined to " + Text(MouseRect(window));
+  };
+  std::vector<std::string> seen;
+  platform->OnWindowModeChange(
+      [&](bool in_window) { seen.push_back(in_window ? "heard: window" : "heard: full screen"); });
+  platform->ConfineCursor(0, 0, kScreenWidth, kScreenHeight);
+  ScriptedSink sink;
+  sink.ticks = {
+      [&] {
+        seen.push_back(mode());
+        PushF11();
+      },
+      [&] {
+        seen.push_back(mode());
+        PushAltEnter();
+      },
+      [&] {
+        seen.push_back(mode());
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      },
+  };
+  sink.on_close = [&] { platform->Quit(); };
+  PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED);
+  platform->Run(sink);
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "window 640x480, confined to 0,0 640x480",
+                      "heard: full screen",
+                      "full screen 1024x768, confined to 192,144 640x480",
+                      "heard: window",
+                      "window 640x480, confined to 0,0 640x480",
+                  }));
+}
+
+// A gamepad plugged in while the game runs, SDL's virtual one here: its buttons the game
+// takes are heard, the others not; its stick is heard once before the next button or tick,
+// however often it moved meanwhile; unplugged, SDL lets go of what it held, and the game
+// hears that it went.
+TEST(SdlPlatform, APadPluggedInIsHeardUntilItIsUnplugged) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");  // the dummy window has no focus
+  std::string error;
+  auto platform = SdlPlatform::Create(error);
+  ASSERT_NE(platform, nullptr) << error;
+  ASSERT_TRUE(platform->OpenWindow({.window = true}, error)) << error;
+  struct PadSink : ScriptedSink {
+    std::vector<std::string> heard;
+    void Tick() override {
+      heard.push_back("tick");
+      ScriptedSink::Tick();
+    }
+    void PadButtonDown(PadButton button) override {
+      heard.push_back("down " + std::to_string(static_cast<int>(button)));
+    }
+    void PadButtonUp(PadButton button) override {
+      heard.push_back("up " + std::to_string(static_cast<int>(button)));
+    }
+    void PadStick(int x, int y) override {
+      heard.push_back("stick " + std::to_string(x) + " " + std::to_string(y));
+    }
+    void PadGone() override { heard.push_back("gone"); }
+  } sink;
+  int device = -1;
+  SDL_Joystick* pad = nullptr;
+  sink.ticks = {
+      [&] {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        device = SDL_JoystickAttachVirtualEx(&desc);
+        pad = SDL_JoystickOpen(device);
+      },
+      [&] {
+        ASSERT_NE(pad, nullptr) << SDL_GetError();
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -20000);
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 9000);
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+      },
+      [&] { SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -30000); },
+      [&] {
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_X, 1);  // not the game's
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+      },
+      [&] {
+        SDL_JoystickClose(pad);
+        SDL_JoystickDetachVirtual(device);
+      },
+      [&] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      },
+  };
+  sink.on_close = [&] { platform->Quit(); };
+  PushWindowEvent(SDL_GetWindowFromID(1), SDL_WINDOWEVENT_FOCUS_GAINED);
+  platform->Run(sink);
+  EXPECT_EQ(sink.heard, (std::vector<std::string>{
+                            "tick", "tick",                       // plugged in
+                            "stick -20000 9000", "down 0", "tick",  // moved, then pressed
+                            "stick -30000 9000", "tick",
+                            "up 0", "down 1", "tick",
+                            "stick 0 0", "up 1", "gone", "tick",
+                        }));
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/files.h"
 
 namespace qlm::sfx_test {
 
@@ -20,15 +20,11 @@ struct Wav {
   double Seconds() const { return rate > 0 ? static_cast<double>(Frames()) / rate : 0.0; }
   std::vector<int> Channel(int c) const {
     std::vector<int> out;
+    out.reserve(Frames());
     for (size_t i = c; i < samples.size(); i += channels) out.push_back(samples[i]);
     return out;
   }
 };
-
-inline std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // Empty unless the file is RIFF/WAVE with a PCM "fmt " chunk and a "data" chunk whose
 // lengths agree with the file.
