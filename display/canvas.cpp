@@ -1,6 +1,8 @@
 #include "display/canvas.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "display/canvas_font.h"
@@ -34,6 +36,24 @@ void OnePixelPolyline(Surface& s, std::span<const TPoint> points, uint16_t colou
 }  // namespace
 
 Canvas::Canvas(Surface& surface) : surface_(&surface) {}
+
+template <typename Paint>
+void Canvas::Within(Bounds bounds, Paint paint) {
+  const Surface::Drawn before = surface_->drawn_;
+  paint();
+  if (before.everywhere) return;
+  const auto clip = [](int64_t v, int size) { return static_cast<int>(std::clamp<int64_t>(v, 0, size)); };
+  TRect box{clip(bounds.left, surface_->width()), clip(bounds.top, surface_->height()),
+            clip(bounds.right, surface_->width()), clip(bounds.bottom, surface_->height())};
+  const TRect& had = before.box;
+  if (box.Left >= box.Right || box.Top >= box.Bottom) {
+    box = had;
+  } else if (had.Left < had.Right && had.Top < had.Bottom) {
+    box = {std::min(box.Left, had.Left), std::min(box.Top, had.Top),
+           std::max(box.Right, had.Right), std::max(box.Bottom, had.Bottom)};
+  }
+  surface_->drawn_ = {.everywhere = false, .box = box, .fill = before.fill};
+}
 
 Canvas::~Canvas() = default;
 
@@ -91,7 +111,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
   if (settings_.brush_solid)
-    FillRect(*surface_, {x1, y1, x2, y2}, ToRgb565(settings_.brush_colour));
+    Within({x1, y1, x2, y2},
+           [&] { FillRect(*surface_, {x1, y1, x2, y2}, ToRgb565(settings_.brush_colour)); });
   Draw({x1, y1}, BoxShape(Shape::Kind::kRectangle, false, settings_.pen_width, x1, y1, x2, y2),
        settings_.pen_colour);
 }
@@ -112,8 +133,15 @@ void Canvas::Polygon(std::span<const TPoint> points) {
 
 void Canvas::Polyline(std::span<const TPoint> points) {
   if (points.size() < 2) return;
-  if (settings_.pen_width <= 1)
-    return OnePixelPolyline(*surface_, points, ToRgb565(settings_.pen_colour));
+  if (settings_.pen_width <= 1) {
+    Bounds bounds{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    for (const TPoint p : points)
+      bounds = {std::min<int64_t>(bounds.left, p.x), std::min<int64_t>(bounds.top, p.y),
+                std::max<int64_t>(bounds.right, int64_t{p.x} + 1),
+                std::max<int64_t>(bounds.bottom, int64_t{p.y} + 1)};
+    return Within(bounds,
+                  [&] { OnePixelPolyline(*surface_, points, ToRgb565(settings_.pen_colour)); });
+  }
   TPoint origin;
   const Shape line = PathShape(Shape::Kind::kPolyline, false, settings_.pen_width, points, origin);
   Draw(origin, line, settings_.pen_colour);
@@ -121,7 +149,14 @@ void Canvas::Polyline(std::span<const TPoint> points) {
 
 void Canvas::Draw(TPoint origin, const Shape& shape, Rgb colour) {
   if (!shapes_) shapes_ = std::make_unique<ShapeCache>();
-  shapes_->Draw(*surface_, origin, shape, colour);
+  const int margin = ShapeMargin(shape);
+  // A box too wide for an int was cut short: its shape may reach anywhere.
+  const bool cut = shape.width == INT_MAX || shape.height == INT_MAX;
+  const Bounds bounds =
+      cut ? Bounds{INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX}
+          : Bounds{int64_t{origin.x} - margin, int64_t{origin.y} - margin,
+                   int64_t{origin.x} + shape.width + margin, int64_t{origin.y} + shape.height + margin};
+  Within(bounds, [&] { shapes_->Draw(*surface_, origin, shape, colour); });
 }
 
 Canvas& SurfaceCanvas(Surface& surface) { return surface.canvas(); }

@@ -68,6 +68,14 @@ class Canvas {
   const GlyphSet& Glyphs(int points);
   void DrawText(int x, int y, const GlyphSet& glyphs, std::string_view cp1252);
   void Draw(TPoint origin, const Shape& shape, Rgb colour);
+  // Right and bottom excluded, wide enough for any point and margin.
+  struct Bounds {
+    int64_t left, top, right, bottom;
+  };
+  // Runs `paint`, which writes to no pixel outside `bounds`, and keeps the surface's account
+  // of where it was drawn on (Surface::drawn) to them, which paint() made anywhere.
+  template <typename Paint>
+  void Within(Bounds bounds, Paint paint);
 
   Surface* surface_;
   CanvasSettings settings_;

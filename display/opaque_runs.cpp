@@ -78,6 +78,20 @@ void OpaqueRuns::Make(const Surface& surface, uint16_t key, Cells cells) {
   width_ = w;
   height_ = surface.height();
   blocks_ = (w + kBlock - 1) / kBlock;
+  // Counted first and set aside exactly: a kept ship's turns take a megabyte or two, and
+  // growing to them would leave the memory they grew through in pieces.
+  std::size_t runs = 0, pixels = 0;
+  for (int y = 0; y < height_; ++y) {
+    const uint16_t* row = surface.row(y);
+    for (int x = NextWhere(row, 0, w, key, true); x < w;) {
+      const int end = NextWhere(row, x, w, key, false);
+      ++runs, pixels += static_cast<std::size_t>(end - x);
+      x = NextWhere(row, end, w, key, true);
+    }
+  }
+  runs_.reserve(runs);
+  pixels_.reserve(pixels);
+  first_.reserve(static_cast<std::size_t>(height_) * (blocks_ + 1) + 1);
   for (int y = 0; y < height_; ++y) {
     const uint16_t* row = surface.row(y);
     const std::size_t row_first = runs_.size();
@@ -96,8 +110,6 @@ void OpaqueRuns::Make(const Surface& surface, uint16_t key, Cells cells) {
     first_.push_back(static_cast<uint32_t>(runs_.size()));
   }
   first_.push_back(static_cast<uint32_t>(runs_.size()));
-  runs_.shrink_to_fit();
-  pixels_.shrink_to_fit();
   if (cells == Cells::kKept) {
     cells_ = std::make_unique<KeptCells>();
     // Set aside now, so that no frame allocates for a cell: a cell holds at most one piece

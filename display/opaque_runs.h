@@ -43,6 +43,11 @@ class OpaqueRuns {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // The memory the runs take.
+  std::size_t bytes() const {
+    return runs_.capacity() * sizeof(Run) + pixels_.capacity() * sizeof(uint16_t) +
+           first_.capacity() * sizeof(uint32_t);
+  }
   // The opaque pixels, run after run.
   const uint16_t* pixels() const { return pixels_.data(); }
 

@@ -24,7 +24,6 @@ int PenWidth(int width) { return std::max(width, 1); }
 double PenOffset(int width) { return PenWidth(width) % 2 ? 0.5 : 0.0; }
 
 // Room around a shape's box for half the pen and the round joins.
-int MarginOf(const Shape& shape) { return PenWidth(shape.pen_width) / 2 + 2; }
 
 uint64_t Mix(uint64_t hash, int64_t value) {
   return (hash ^ static_cast<uint64_t>(value)) * 0x100000001B3ull;
@@ -71,6 +70,8 @@ void TracePath(cairo_t* cr, const Shape& s) {
 }
 
 }  // namespace
+
+int ShapeMargin(const Shape& shape) { return PenWidth(shape.pen_width) / 2 + 2; }
 
 Shape BoxShape(Shape::Kind kind, bool fill, int pen_width, int x1, int y1, int x2, int y2) {
   Shape shape;
@@ -191,7 +192,7 @@ const ShapeCache::Mask& ShapeCache::Make(const Shape& shape, uint64_t hash) {
     mask = &*std::min_element(masks_.begin(), masks_.end(),
                               [](const Mask& a, const Mask& b) { return a.last_use < b.last_use; });
   }
-  const int margin = MarginOf(shape);
+  const int margin = ShapeMargin(shape);
   mask->shape = shape;
   mask->hash = hash;
   mask->last_use = uses_;
@@ -229,7 +230,7 @@ const ShapeCache::Mask& ShapeCache::Make(const Shape& shape, uint64_t hash) {
 void ShapeCache::Draw(Surface& surface, TPoint origin, const Shape& shape, Rgb rgb) {
   if (shape.width <= 0 || shape.height <= 0) return;
   if (shape.width > kLargestSide || shape.height > kLargestSide) return;
-  const int margin = MarginOf(shape);
+  const int margin = ShapeMargin(shape);
   const int64_t area = (int64_t{shape.width} + 2 * margin) * (int64_t{shape.height} + 2 * margin);
   if (area > kLargestMask) return PaintShape(surface, origin, shape, rgb);
   const uint64_t hash = HashOf(shape);

@@ -24,27 +24,42 @@ struct Picture {
 };
 
 TEST(TurnCache, AKeptTurnDrawsWhatTheTurnDraws) {
-  const Surface sheet = NumberedSurface(64, 16, /*holes=*/true);
+  const Surface sheet = NumberedSurface(128, 64, /*holes=*/true);
   const Picture pictures[] = {
       {"a shot's head", XYWH(16, 0, 16, 16), 16, 16, 0.5, 0.5},
+      {"the ship", XYWH(64, 0, 64, 64), 64, 64, 0.5, 0.5},
       {"off-centre pivot", XYWH(0, 0, 16, 16), 16, 16, 0.25, 0.75},
       {"scaled up", XYWH(40, 2, 12, 10), 20, 17, 0.5, 0.5},
   };
   // On the destination, cut by each of its edges, and wholly off it.
-  const TPoint places[] = {{40, 30}, {631, 20}, {3, 4}, {320, 62}, {-12, 30}, {700, 30}};
+  const TPoint places[] = {{40, 30}, {631, 20}, {3, 4}, {320, 62}, {-12, 30}, {700, 30}, {320, 60}};
   for (const Picture& p : pictures) {
     for (int angle = 0; angle < 256; ++angle) {
       SCOPED_TRACE(::testing::Message() << p.what << ", angle " << angle);
       for (const TPoint at : places) {
-        Surface turned = FilledSurface(640, 64, kBackground);
+        Surface turned = FilledSurface(640, 120, kBackground);
         TurnRect(turned, at.x, at.y, p.width, p.height, p.rect, sheet, p.pivot_x, p.pivot_y, true,
                  angle);
-        Surface kept = FilledSurface(640, 64, kBackground);
+        Surface kept = FilledSurface(640, 120, kBackground);
         DrawRotated(kept, at.x, at.y, p.width, p.height, p.rect, sheet, p.pivot_x, p.pivot_y, true,
                     angle + 256);
         ASSERT_EQ(Pixels(kept), Pixels(turned)) << "at " << at.x << "," << at.y;
       }
     }
+  }
+}
+
+// Two ships' turns take more than is kept: the one flown before is let go of, and turned
+// again when it comes back.
+TEST(TurnCache, ATurnLetGoOfIsTurnedAgain) {
+  const Surface sheet = NumberedSurface(64, 128, /*holes=*/true);
+  for (const int top : {0, 64, 0}) {
+    SCOPED_TRACE(::testing::Message() << "the ship at row " << top);
+    Surface turned = FilledSurface(160, 120, kBackground);
+    TurnRect(turned, 80, 60, 64, 64, XYWH(0, top, 64, 64), sheet, 0.5, 0.5, true, 21);
+    Surface kept = FilledSurface(160, 120, kBackground);
+    DrawRotated(kept, 80, 60, 64, 64, XYWH(0, top, 64, 64), sheet, 0.5, 0.5, true, 21);
+    EXPECT_EQ(Pixels(kept), Pixels(turned));
   }
 }
 
