@@ -326,19 +326,30 @@ game_pid=
 
 # --- What the screens showed and the files hold ------------------------------------------------
 
-for shot in "${shots[@]}"; do
-  lit=$(convert "$shot" -colorspace gray -threshold 5% -format '%[fx:mean * 100]' info:)
-  awk -v lit="$lit" -v least="$lit_percent" 'BEGIN { exit !(lit >= least) }' ||
-    fail "$shot is blank: only $lit % of its pixels are lit"
+# Each check is one run of ImageMagick over every screenshot: a run for each shot and each
+# pair cost more than the looking.
+lit=($(convert "${shots[@]}" -colorspace gray -threshold 5% -format '%[fx:mean * 100]\n' info:))
+((${#lit[@]} == ${#shots[@]})) || fail "ImageMagick could not read the screenshots"
+for ((i = 0; i < ${#shots[@]}; i++)); do
+  awk -v lit="${lit[i]}" -v least="$lit_percent" 'BEGIN { exit !(lit >= least) }' ||
+    fail "${shots[i]} is blank: only ${lit[i]} % of its pixels are lit"
 done
 # Every two differ, but for the title, which is shown four times.
+pairs=() comparisons=()
+for ((i = 0; i < ${#shots[@]}; i++)); do comparisons+=("${shots[i]}" -write "mpr:$i" +delete); done
 for ((i = 0; i < ${#shots[@]}; i++)); do
   for ((j = i + 1; j < ${#shots[@]}; j++)); do
     [[ ${shots[i]} == *-title*.png && ${shots[j]} == *-title*.png ]] && continue
-    count=$(compare -metric AE -fuzz "$match_fuzz" "${shots[i]}" "${shots[j]}" null: 2>&1)
-    awk -v n="$count" -v least="$changed_percent" 'BEGIN { exit !(n * 100 / 307200 >= least) }' ||
-      fail "${shots[i]} and ${shots[j]} show the same picture"
+    pairs+=("$i $j")
+    comparisons+=("(" "mpr:$i" "mpr:$j" -fuzz "$match_fuzz" -metric AE -compare ")")
   done
+done
+counts=($(convert "${comparisons[@]}" -format '%[distortion]\n' info:))
+((${#counts[@]} == ${#pairs[@]})) || fail "ImageMagick could not compare the screenshots"
+for ((k = 0; k < ${#pairs[@]}; k++)); do
+  read -r i j <<<"${pairs[k]}"
+  awk -v n="${counts[k]}" -v least="$changed_percent" 'BEGIN { exit !(n * 100 / 307200 >= least) }' ||
+    fail "${shots[i]} and ${shots[j]} show the same picture"
 done
 
 # Music on, sound effects off, the name typed.
