@@ -97,14 +97,14 @@ void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy
   const std::ptrdiff_t stride = dst.stride();
   const uint16_t* pixels = runs.pixels();
   const auto walk = [&](std::span<const OpaqueRuns::Run> list, int top) {
-    for (const OpaqueRuns::Run run : list)
+    for (const OpaqueRuns::Run& run : list)
       CopyPixels(d + (run.row - top) * stride + run.from, pixels + run.first, run.to - run.from);
   };
   if (sx == 0 && w == runs.width()) return walk(runs.Rows(sy, sy + h), sy);
   if (whole && runs.KeepsCells()) return walk(runs.Cell({sx, sy, sx + w, sy + h}), 0);
   const int end = sx + w;
   for (int r = sy; r < sy + h; ++r, d += stride) {
-    for (const OpaqueRuns::Run run : runs.From(r, sx)) {
+    for (const OpaqueRuns::Run& run : runs.From(r, sx)) {
       if (run.from >= end) break;
       const int from = std::max<int>(run.from, sx);
       CopyPixels(d + (from - sx), pixels + run.first + (from - run.from),
