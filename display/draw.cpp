@@ -70,8 +70,8 @@ void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
 
 // n > 0 pixels to where none of them lie: the first and the last vector, overlapping, and
 // whole vectors between; or two overlapping halves of a short run. A run of any length
-// costs a few moves.
-void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
+// costs a few moves. Kept in line: a call per run of every sprite costs as much again.
+[[gnu::always_inline]] inline void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
   const auto move = [&](int at, auto bytes) { std::memcpy(d + at, s + at, sizeof bytes); };
   if (n >= 8) {
     for (int i = 8; i < n - 8; i += 8) move(i, Pixels8{});
