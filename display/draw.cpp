@@ -25,8 +25,10 @@ Box ToBox(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 // which lands inside the destination.
 struct Clipped {
   Box from;
-  int x, y;    // where from's top-left corner lands
-  bool whole;  // nothing was cut away
+  int x, y;  // where from's top-left corner lands
+  // The rectangle asked for, where it lies inside the source and only its top or bottom was
+  // cut away (a sprite at the top or the bottom of the screen); empty otherwise.
+  TRect cell;
 };
 Clipped Clip(const Surface& dst, int x, int y, int w, int h, const TRect& rect) {
   Box from = ToBox(rect);
@@ -40,11 +42,11 @@ Clipped Clip(const Surface& dst, int x, int y, int w, int h, const TRect& rect) 
   if (dy < 0) from.top -= dy, dy = 0;
   from.right = std::min<int64_t>(from.right, from.left + dst.width() - dx);
   from.bottom = std::min<int64_t>(from.bottom, from.top + dst.height() - dy);
-  const bool whole = from.left == rect.Left && from.top == rect.Top && from.right == rect.Right &&
-                     from.bottom == rect.Bottom;
+  const bool cell =
+      from.left == rect.Left && from.right == rect.Right && rect.Top >= 0 && rect.Bottom <= h;
   // Empty or not, the corner stays within int: it is only used when the part is not empty.
   return {from, static_cast<int>(std::min<int64_t>(dx, dst.width())),
-          static_cast<int>(std::min<int64_t>(dy, dst.height())), whole};
+          static_cast<int>(std::min<int64_t>(dy, dst.height())), cell ? rect : TRect{}};
 }
 
 // Eight pixels at a time, the compiler's portable vectors.
@@ -70,8 +72,8 @@ void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
 
 // n > 0 pixels to where none of them lie: the first and the last vector, overlapping, and
 // whole vectors between; or two overlapping halves of a short run. A run of any length
-// costs a few moves.
-void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
+// costs a few moves. Kept in line: a call per run of every sprite costs as much again.
+[[gnu::always_inline]] inline void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
   const auto move = [&](int at, auto bytes) { std::memcpy(d + at, s + at, sizeof bytes); };
   if (n >= 8) {
     for (int i = 8; i < n - 8; i += 8) move(i, Pixels8{});
@@ -89,22 +91,31 @@ void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
 }
 
 // The opaque pixels of a w x h block, run by run, none of the destination read. A block of
-// whole rows, or a whole rectangle that the caller copies again and again (`whole`: it was
-// not cut by an edge), walks its runs straight through.
+// whole rows, or one of the rectangles that the caller copies again and again (`cell`, not
+// empty: it has the block's columns and its rows hold the block's), walks its runs straight
+// through.
 void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy, int w, int h,
-              bool whole) {
+              const TRect& cell) {
   uint16_t* d = dst.row(y) + x;
   const std::ptrdiff_t stride = dst.stride();
   const uint16_t* pixels = runs.pixels();
   const auto walk = [&](std::span<const OpaqueRuns::Run> list, int top) {
-    for (const OpaqueRuns::Run run : list)
+    for (const OpaqueRuns::Run& run : list)
       CopyPixels(d + (run.row - top) * stride + run.from, pixels + run.first, run.to - run.from);
   };
   if (sx == 0 && w == runs.width()) return walk(runs.Rows(sy, sy + h), sy);
-  if (whole && runs.KeepsCells()) return walk(runs.Cell({sx, sy, sx + w, sy + h}), 0);
+  if (cell.Bottom > cell.Top && runs.KeepsCells()) {
+    const std::span<const OpaqueRuns::Run> list = runs.Cell(cell);
+    const int top = sy - cell.Top;
+    const auto above = [](int row) {
+      return [row](const OpaqueRuns::Run& run) { return run.row < row; };
+    };
+    const auto first = std::partition_point(list.begin(), list.end(), above(top));
+    return walk({first, std::partition_point(first, list.end(), above(top + h))}, top);
+  }
   const int end = sx + w;
   for (int r = sy; r < sy + h; ++r, d += stride) {
-    for (const OpaqueRuns::Run run : runs.From(r, sx)) {
+    for (const OpaqueRuns::Run& run : runs.From(r, sx)) {
       if (run.from >= end) break;
       const int from = std::max<int>(run.from, sx);
       CopyPixels(d + (from - sx), pixels + run.first + (from - run.from),
@@ -114,15 +125,15 @@ void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy
 }
 
 // Copies a w x h block that is known to lie inside both surfaces, keyed from the source's
-// runs where they describe it (`whole` as for CopyRuns). Where the block overlaps itself within one
+// runs where they describe it (`cell` as for CopyRuns). Where the block overlaps itself within one
 // surface, it is walked from its end when the destination lies after the source, as memmove does,
 // so every pixel is read before it is overwritten.
 void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, int w, int h,
-               bool keyed, uint16_t key, bool whole) {
+               bool keyed, uint16_t key, const TRect& cell) {
   if (w <= 0 || h <= 0) return;
   if (keyed && &dst != &src) {
     if (const OpaqueRuns* runs = src.opaque_runs(key))
-      return CopyRuns(dst, x, y, *runs, sx, sy, w, h, whole);
+      return CopyRuns(dst, x, y, *runs, sx, sy, w, h, cell);
     // Outside what was drawn on it since it was filled with the key, it copies nothing.
     if (const Surface::Drawn& drawn = src.drawn(); !drawn.everywhere && drawn.fill == key) {
       const int left = std::max<int>(sx, drawn.box.Left), top = std::max<int>(sy, drawn.box.Top);
@@ -217,7 +228,7 @@ void BlitFast(Surface& dst, int x, int y, const Surface& src, const TRect& src_r
   const Box to{x, y, x + from.right - from.left, y + from.bottom - from.top};
   if (!to.inside(dst)) return;
   CopyBlock(dst, x, y, src, src_rect.Left, src_rect.Top, src_rect.Right - src_rect.Left,
-            src_rect.Bottom - src_rect.Top, copy == Copy::kKeyed, src.transparent_colour, true);
+            src_rect.Bottom - src_rect.Top, copy == Copy::kKeyed, src.transparent_colour, src_rect);
 }
 
 void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key,
@@ -225,14 +236,14 @@ void DrawImageKeyedBy(Surface& dst, int x, int y, bool transparent, uint16_t key
   const Clipped c = Clip(dst, x, y, src.width(), src.height(), src_rect);
   if (c.from.empty()) return;
   CopyBlock(dst, c.x, c.y, src, int(c.from.left), int(c.from.top), int(c.from.right - c.from.left),
-            int(c.from.bottom - c.from.top), transparent, key, c.whole);
+            int(c.from.bottom - c.from.top), transparent, key, c.cell);
 }
 
 void DrawRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, const TRect& part) {
   const Clipped c = Clip(dst, x, y, runs.width(), runs.height(), part);
   if (c.from.empty()) return;
   CopyRuns(dst, c.x, c.y, runs, int(c.from.left), int(c.from.top), int(c.from.right - c.from.left),
-           int(c.from.bottom - c.from.top), c.whole);
+           int(c.from.bottom - c.from.top), c.cell);
 }
 
 void DrawImage(Surface& dst, int x, int y, bool transparent, const Surface& src,
@@ -273,7 +284,7 @@ void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, cons
   const int dw = dst_rect.Right - dst_rect.Left;
   const int dh = dst_rect.Bottom - dst_rect.Top;
   if (const OpaqueRuns* kept = src.stretched().Find(src, src_rect, dw, dh))
-    return CopyRuns(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, true);
+    return CopyRuns(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, XYWH(0, 0, dw, dh));
   StretchRect(dst, dst_rect, src, src_rect, Copy::kKeyed);
 }
 

@@ -133,7 +133,7 @@ std::span<const OpaqueRuns::Run> OpaqueRuns::Cell(const TRect& rect) const {
 
   std::size_t count = 0;
   for (int y = rect.Top; y < rect.Bottom; ++y)
-    for (const Run run : From(y, rect.Left)) {
+    for (const Run& run : From(y, rect.Left)) {
       if (run.from >= rect.Right) break;
       ++count;
     }
@@ -147,7 +147,7 @@ std::span<const OpaqueRuns::Run> OpaqueRuns::Cell(const TRect& rect) const {
   cell = {rect, static_cast<uint32_t>(cells.runs.size()), static_cast<uint32_t>(count)};
   ++cells.kept;
   for (int y = rect.Top; y < rect.Bottom; ++y)
-    for (const Run run : From(y, rect.Left)) {
+    for (const Run& run : From(y, rect.Left)) {
       if (run.from >= rect.Right) break;
       const int from = std::max<int>(run.from, rect.Left);
       const int to = std::min<int>(run.to, rect.Right);
