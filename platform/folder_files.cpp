@@ -69,7 +69,7 @@ FileRead ReadRegularFile(const std::string& path, uint64_t most_bytes) {
   const auto size = static_cast<uint64_t>(info.st_size);
   if (size > most_bytes)
     return Unreadable(path, std::to_string(size) + " bytes, more than the " +
-                                std::to_string(most_bytes) + " a file of the game may have");
+                                std::to_string(most_bytes) + " the game reads of such a file");
   FileRead result;
   result.bytes.resize(size);
   // In reads of what is left: byte by byte, the 10 MB of music take a while.

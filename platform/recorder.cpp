@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "base/word_hash.h"
 #include "platform/folder_files.h"
 
 namespace qlm {
@@ -27,11 +26,13 @@ void Recorder::Attach(InputSink& game, RecordedGame& watch) {
   watch_ = &watch;
 }
 
-void Recorder::Write(Record record) {
+void Recorder::Write(const Record& record) {
   if (finished_) return;
-  const std::string line = RecordLine(record) + "\n";
-  out_ << line;
-  written_ += line.size();
+  line_.clear();
+  AppendRecordLine(record, line_);
+  line_ += '\n';
+  out_ << line_;
+  written_ += line_.size();
 }
 
 void Recorder::WriteClaim() {
@@ -69,7 +70,7 @@ template <class PassOn>
 void Recorder::Event(Record record, PassOn pass_on) {
   EndWhenFull();
   record.frame = frame_;
-  Write(std::move(record));
+  Write(record);
   pass_on();
   WriteClaim();
 }
@@ -148,14 +149,12 @@ FileRead Recorder::ReadFile(std::string_view name) {
   if (IsDataFile(name)) {
     // The build's own files: a checksum tells whether a replay reads the same.
     record.kind = Kind::kData;
-    WordHash hash;
-    hash.AddBytes(file.bytes);
-    record.value = hash.value();
+    record.value = DataChecksum(file.bytes);
   } else {
     record.kind = Kind::kFile;
     record.text.assign(file.bytes.begin(), file.bytes.end());
   }
-  Write(std::move(record));
+  Write(record);
   return file;
 }
 

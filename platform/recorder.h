@@ -49,7 +49,7 @@ class Recorder final : public PlatformInFront, public InputSink {
   // An event: written, passed on to the game, then its claim if it completed a mission.
   template <class PassOn>
   void Event(Record record, PassOn pass_on);
-  void Write(Record record);
+  void Write(const Record& record);
   void WriteClaim();
   // Ends the recording before it grows past what a replay reads; the game goes on.
   void EndWhenFull();
@@ -61,6 +61,7 @@ class Recorder final : public PlatformInFront, public InputSink {
   uint32_t frame_ = 1;  // the frame being run, or the next one between frames
   uint64_t written_ = 0;
   bool finished_ = false;
+  std::string line_;  // the line being written, kept for its room
 };
 
 }  // namespace qlm

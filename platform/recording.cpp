@@ -4,9 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cinttypes>
+#include <concepts>
 #include <cstdio>
 
 #include "base/bare_name.h"
+#include "base/word_hash.h"
 #include "base/quoted.h"
 #include "platform/folder_files.h"
 
@@ -40,26 +42,29 @@ std::string_view WordsOf(Kind kind) {
   return {};
 }
 
-std::string Hex16(uint64_t value) {
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016" PRIx64, value);
-  return hex;
+template <std::integral N>
+void AppendNumber(std::string& line, N number) {
+  char digits[24];
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
-std::string HexBytes(std::string_view bytes) {
+void AppendHex16(std::string& line, uint64_t value) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016" PRIx64, value);
+  line.append(hex, 16);
+}
+
+void AppendHexBytes(std::string& line, std::string_view bytes) {
   constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(bytes.size() * 2);
   for (const char c : bytes) {
     const auto byte = static_cast<uint8_t>(c);
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 15];
+    line += kDigits[byte >> 4];
+    line += kDigits[byte & 15];
   }
-  return hex;
 }
 
 // A file's state as its record has it: "missing", "unreadable", or what follows.
-std::string StatusWord(FileRead::Status status) {
+std::string_view StatusWord(FileRead::Status status) {
   return status == FileRead::Status::kMissing ? "missing" : "unreadable";
 }
 
@@ -217,43 +222,70 @@ std::string RecordingHead(std::string_view version) {
          " quillomar --play FILE\n";
 }
 
-std::string RecordLine(const Record& record) {
-  std::string line = std::to_string(record.frame) + " " + std::string(WordsOf(record.kind));
+void AppendRecordLine(const Record& record, std::string& line) {
+  const auto word = [&](std::string_view words) {
+    line += ' ';
+    line += words;
+  };
+  const auto number = [&](std::integral auto n) {
+    line += ' ';
+    AppendNumber(line, n);
+  };
+  const auto hex16 = [&](uint64_t value) {
+    line += ' ';
+    AppendHex16(line, value);
+  };
+  AppendNumber(line, record.frame);
+  word(WordsOf(record.kind));
   switch (record.kind) {
     case Kind::kKeyDown:
     case Kind::kKeyUp:
-      return line + " " + std::to_string(record.key);
+      return number(record.key);
     case Kind::kText:
-      return line + " " + QuotedWhole(record.text);
+      return word(QuotedWhole(record.text));
     case Kind::kMouseMove:
     case Kind::kPadStick:
-      return line + " " + std::to_string(record.x) + " " + std::to_string(record.y);
+      number(record.x);
+      return number(record.y);
     case Kind::kPadDown:
     case Kind::kPadUp:
-      return line + " " + std::string(kPadButtonWords.at(static_cast<std::size_t>(record.key)));
+      return word(kPadButtonWords.at(static_cast<std::size_t>(record.key)));
     case Kind::kMouseDown:
     case Kind::kPadGone:
     case Kind::kClose:
-      return line;
+      return;
     case Kind::kClock:
-      return line + " " + std::to_string(record.value);
+      return number(record.value);
     case Kind::kSeed:
     case Kind::kState:
     case Kind::kEnd:
-      return line + " " + Hex16(record.value);
+      return hex16(record.value);
     case Kind::kFile:
-      line += " " + record.name + " ";
-      if (record.status != FileRead::Status::kOk) return line + StatusWord(record.status);
-      line += std::to_string(record.text.size());
-      return record.text.empty() ? line : line + " " + HexBytes(record.text);
+      word(record.name);
+      if (record.status != FileRead::Status::kOk) return word(StatusWord(record.status));
+      number(record.text.size());
+      if (record.text.empty()) return;
+      line += ' ';
+      return AppendHexBytes(line, record.text);
     case Kind::kData:
-      return line + " " + record.name + " " +
-             (record.status == FileRead::Status::kOk ? Hex16(record.value)
-                                                      : StatusWord(record.status));
+      word(record.name);
+      if (record.status != FileRead::Status::kOk) return word(StatusWord(record.status));
+      return hex16(record.value);
     case Kind::kClaim:
-      return line + " " + record.text;
+      return word(record.text);
   }
+}
+
+std::string RecordLine(const Record& record) {
+  std::string line;
+  AppendRecordLine(record, line);
   return line;
+}
+
+uint64_t DataChecksum(std::span<const uint8_t> bytes) {
+  WordHash hash;
+  hash.AddBytes(bytes);
+  return hash.value();
 }
 
 bool ParseRecording(std::string_view text, Recording& recording, std::string& error) {

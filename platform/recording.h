@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,14 @@ struct Recording {
 
 // The first lines of a recording, each with its line end.
 std::string RecordingHead(std::string_view version);
-// One record as its line, without the line end.
+// One record as its line, without the line end, added to what `line` holds: the recorder
+// keeps one string for its lines, so that a steady frame writes its records without allocating.
+void AppendRecordLine(const Record& record, std::string& line);
+// The same as a string of its own.
 std::string RecordLine(const Record& record);
+
+// The checksum a data-file record holds of the file's bytes.
+uint64_t DataChecksum(std::span<const uint8_t> bytes);
 
 // Reads a whole recording. False, with `error` naming the line and the frame the recording
 // had reached, when a line is not a record, or when the file stops before its end line (it

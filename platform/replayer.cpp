@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/word_hash.h"
 #include "platform/folder_files.h"
 
 namespace qlm {
@@ -158,11 +157,9 @@ FileRead Replayer::ReadFile(std::string_view name) {
     // The build's data comes from the machine; when it is not what the recorded game read,
     // the checks of the state tell whether that matters.
     FileRead file = machine_.ReadFile(name);
-    WordHash hash;
-    hash.AddBytes(file.bytes);
     const Record* recorded = Take(Kind::kData, "read " + std::string(name), name);
     if (recorded && (recorded->status != file.status ||
-                     (file.status == FileRead::Status::kOk && recorded->value != hash.value())))
+                     (file.status == FileRead::Status::kOk && recorded->value != DataChecksum(file.bytes))))
       notes_.push_back(std::string(name) + " is not the one the game was recorded with");
     return file;
   }

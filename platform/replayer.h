@@ -52,8 +52,6 @@ class Replayer final : public PlatformInFront, public InputSink {
   const std::string& parting() const { return parting_; }
   // The frame being replayed, or the next one between frames.
   uint32_t frame() const { return frame_; }
-  // The replayed game asked to close, as the recorded one did.
-  bool game_closed() const { return game_closed_; }
   // The claims of the missions the replay completed, in order; the last may differ from the
   // recording's, where the replay parted.
   const std::vector<ReachedClaim>& claims() const { return claims_; }

@@ -1,6 +1,6 @@
 // The real platform on SDL2: one borderless full-screen window (or a window, on request)
-// showing the 640 x 480 frame scaled to fit, the 33 ms frame tick while the window has the
-// focus, the gamepads, the sound device, and files in the working folder.
+// showing the 640 x 480 frame scaled to fit or by whole factors, the 33 ms frame tick while
+// the window has the focus, the gamepads, the sound device, and files in the working folder.
 #pragma once
 
 #include <functional>
