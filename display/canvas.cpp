@@ -150,12 +150,9 @@ void Canvas::Polyline(std::span<const TPoint> points) {
 void Canvas::Draw(TPoint origin, const Shape& shape, Rgb colour) {
   if (!shapes_) shapes_ = std::make_unique<ShapeCache>();
   const int margin = ShapeMargin(shape);
-  // A box too wide for an int was cut short: its shape may reach anywhere.
-  const bool cut = shape.width == INT_MAX || shape.height == INT_MAX;
-  const Bounds bounds =
-      cut ? Bounds{INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX}
-          : Bounds{int64_t{origin.x} - margin, int64_t{origin.y} - margin,
-                   int64_t{origin.x} + shape.width + margin, int64_t{origin.y} + shape.height + margin};
+  const Bounds bounds{int64_t{origin.x} - margin, int64_t{origin.y} - margin,
+                      int64_t{origin.x} + shape.width + margin,
+                      int64_t{origin.y} + shape.height + margin};
   Within(bounds, [&] { shapes_->Draw(*surface_, origin, shape, colour); });
 }
 

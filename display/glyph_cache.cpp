@@ -85,6 +85,52 @@ struct Box {
   }
 };
 
+// Calls `glyph(mask, box)` for each glyph of the text that has ink, with its mask's box as
+// the text lies with its top-left corner at (x, y).
+template <class Glyph>
+void ForEachGlyph(const GlyphSet& glyphs, std::string_view cp1252, int64_t x, int64_t y,
+                  Glyph glyph) {
+  int64_t pen_x = x;
+  for (const char c : cp1252) {
+    const GlyphMask& mask = glyphs.masks[static_cast<uint8_t>(c)];
+    const Box box{pen_x + mask.left, y + glyphs.ascent + mask.top,
+                  pen_x + mask.left + mask.stride, y + glyphs.ascent + mask.top + mask.height};
+    if (mask.width > 0) glyph(mask, box);
+    pen_x += glyphs.advance[static_cast<uint8_t>(c)];
+  }
+}
+
+Box Union(const Box& a, const Box& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+constexpr Box kNoInk{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+
+// Adds the glyph's rows that lie in `ink` into `coverage`, which holds `ink` with its rows
+// `stride` apart.
+void AddGlyph(uint8_t* coverage, const Box& ink, int64_t stride, const GlyphSet& glyphs,
+              const GlyphMask& mask, const Box& box) {
+  for (int64_t row = std::max(box.top, ink.top); row < std::min(box.bottom, ink.bottom); ++row)
+    AddCoverage(&coverage[(row - ink.top) * stride + (box.left - ink.left)],
+                &glyphs.coverage[mask.offset + (row - box.top) * mask.stride], mask.stride);
+}
+
+// Blends `coverage`, which holds `box` of the surface with its rows `stride` apart, onto the
+// part of the surface that box covers.
+void BlendCoverage(Surface& surface, const uint8_t* coverage, const Box& box, int64_t stride,
+                   Rgb colour) {
+  const int64_t top = std::max<int64_t>(box.top, 0);
+  const int64_t bottom = std::min<int64_t>(box.bottom, surface.height());
+  const int64_t left = std::max<int64_t>(box.left, 0);
+  const int64_t right = std::min<int64_t>(box.right, surface.width());
+  if (left >= right) return;
+  for (int64_t row = top; row < bottom; ++row)
+    BlendRow(surface.row(static_cast<int>(row)) + left,
+             &coverage[(row - box.top) * stride + (left - box.left)],
+             static_cast<int>(right - left), colour);
+}
+
 // The glyph alone, rendered by cairo with room around its ink, then cut to the pixels it
 // covers.
 void RenderMask(cairo_scaled_font_t* font, unsigned long index, GlyphSet& set, GlyphMask& mask) {
@@ -174,22 +220,9 @@ const GlyphCache::KeptText* GlyphCache::Kept(std::string_view cp1252, const Glyp
       return &kept;
     }
   if (cp1252.size() > kKeptLength) return nullptr;
-  // Every glyph's box, from the text's top-left corner.
-  const auto for_glyphs = [&](auto glyph) {
-    int64_t pen_x = 0;
-    for (const char c : cp1252) {
-      const GlyphMask& mask = glyphs.masks[static_cast<uint8_t>(c)];
-      const Box box{pen_x + mask.left, glyphs.ascent + mask.top, pen_x + mask.left + mask.stride,
-                    glyphs.ascent + mask.top + mask.height};
-      if (mask.width > 0) glyph(mask, box);
-      pen_x += glyphs.advance[static_cast<uint8_t>(c)];
-    }
-  };
-  Box ink{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-  for_glyphs([&](const GlyphMask&, const Box& box) {
-    ink = {std::min(ink.left, box.left), std::min(ink.top, box.top), std::max(ink.right, box.right),
-           std::max(ink.bottom, box.bottom)};
-  });
+  Box ink = kNoInk;  // from the text's top-left corner
+  ForEachGlyph(glyphs, cp1252, 0, 0,
+               [&](const GlyphMask&, const Box& box) { ink = Union(ink, box); });
   if (ink.empty()) ink = {0, 0, 0, 0};  // spaces alone: nothing to blend
   const int64_t stride = ink.right - ink.left + kLane;  // room for a last lane read
   if (static_cast<uint64_t>(stride * (ink.bottom - ink.top)) > kKeptBytes) return nullptr;
@@ -203,10 +236,8 @@ const GlyphCache::KeptText* GlyphCache::Kept(std::string_view cp1252, const Glyp
   kept.last_use = uses_;
   kept.left = ink.left, kept.top = ink.top, kept.right = ink.right, kept.bottom = ink.bottom;
   kept.coverage.assign(static_cast<std::size_t>(stride * (ink.bottom - ink.top)), 0);
-  for_glyphs([&](const GlyphMask& mask, const Box& box) {
-    for (int64_t row = box.top; row < box.bottom; ++row)
-      AddCoverage(&kept.coverage[(row - ink.top) * stride + (box.left - ink.left)],
-                  &glyphs.coverage[mask.offset + (row - box.top) * mask.stride], mask.stride);
+  ForEachGlyph(glyphs, cp1252, 0, 0, [&](const GlyphMask& mask, const Box& box) {
+    AddGlyph(kept.coverage.data(), ink, stride, glyphs, mask, box);
   });
   return &kept;
 }
@@ -219,36 +250,19 @@ const GlyphCache::KeptText* GlyphCache::Kept(std::string_view cp1252, const Glyp
 void GlyphCache::Draw(Surface& surface, int x, int y, std::string_view cp1252,
                       const GlyphSet& glyphs, Rgb colour) {
   if (const KeptText* kept = Kept(cp1252, glyphs)) {
-    const int64_t stride = kept->right - kept->left + kLane;
-    const int64_t top = std::max<int64_t>(int64_t{y} + kept->top, 0);
-    const int64_t bottom = std::min<int64_t>(int64_t{y} + kept->bottom, surface.height());
-    const int64_t left = std::max<int64_t>(int64_t{x} + kept->left, 0);
-    const int64_t right = std::min<int64_t>(int64_t{x} + kept->right, surface.width());
-    if (left >= right) return;
-    for (int64_t row = top; row < bottom; ++row)
-      BlendRow(surface.row(static_cast<int>(row)) + left,
-               &kept->coverage[(row - y - kept->top) * stride + (left - x - kept->left)],
-               static_cast<int>(right - left), colour);
+    const Box box{x + kept->left, y + kept->top, x + kept->right, y + kept->bottom};
+    BlendCoverage(surface, kept->coverage.data(), box, kept->right - kept->left + kLane, colour);
     return;
   }
   const Box on_surface{0, 0, surface.width(), surface.height()};
-  const int64_t baseline = int64_t{y} + glyphs.ascent;
   // Calls `glyph` with each glyph that reaches the surface and the box of its mask.
   const auto for_glyphs = [&](auto glyph) {
-    int64_t pen_x = x;
-    for (const char c : cp1252) {
-      const GlyphMask& mask = glyphs.masks[static_cast<uint8_t>(c)];
-      const Box box{pen_x + mask.left, baseline + mask.top, pen_x + mask.left + mask.stride,
-                    baseline + mask.top + mask.height};
-      if (mask.width > 0 && box.Meets(on_surface)) glyph(mask, box);
-      pen_x += glyphs.advance[static_cast<uint8_t>(c)];
-    }
+    ForEachGlyph(glyphs, cp1252, x, y, [&](const GlyphMask& mask, const Box& box) {
+      if (box.Meets(on_surface)) glyph(mask, box);
+    });
   };
-  Box ink{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-  for_glyphs([&](const GlyphMask&, const Box& box) {
-    ink = {std::min(ink.left, box.left), std::min(ink.top, box.top), std::max(ink.right, box.right),
-           std::max(ink.bottom, box.bottom)};
-  });
+  Box ink = kNoInk;
+  for_glyphs([&](const GlyphMask&, const Box& box) { ink = Union(ink, box); });
   ink.top = std::max<int64_t>(ink.top, 0);
   ink.bottom = std::min<int64_t>(ink.bottom, surface.height());
   if (ink.empty()) return;
@@ -258,17 +272,9 @@ void GlyphCache::Draw(Surface& surface, int x, int y, std::string_view cp1252,
   if (text_coverage_.size() < area) text_coverage_.resize(area);
   std::fill_n(text_coverage_.begin(), area, uint8_t{0});
   for_glyphs([&](const GlyphMask& mask, const Box& box) {
-    for (int64_t row = std::max(box.top, ink.top); row < std::min(box.bottom, ink.bottom); ++row)
-      AddCoverage(&text_coverage_[(row - ink.top) * stride + (box.left - ink.left)],
-                  &glyphs.coverage[mask.offset + (row - box.top) * mask.stride], mask.stride);
+    AddGlyph(text_coverage_.data(), ink, stride, glyphs, mask, box);
   });
-
-  const int64_t left = std::max<int64_t>(ink.left, 0);
-  const int64_t right = std::min<int64_t>(ink.right, surface.width());
-  for (int64_t row = ink.top; row < ink.bottom; ++row)
-    BlendRow(surface.row(static_cast<int>(row)) + left,
-             &text_coverage_[(row - ink.top) * stride + (left - ink.left)],
-             static_cast<int>(right - left), colour);
+  BlendCoverage(surface, text_coverage_.data(), ink, stride, colour);
 }
 
 int TextWidth(const GlyphSet& glyphs, std::string_view cp1252) {

@@ -180,10 +180,8 @@ const ArchiveImage& ImageArchive::Picture(std::size_t table_position) const {
 }
 
 void LoadImageInto(Surface& dst, int x, int y, const ArchiveImage& image) {
-  const uint32_t c = image.transparent_colour;
-  const uint16_t key = ToRgb565({uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
   const Surface& picture = image.picture;
-  DrawImageKeyedBy(dst, x, y, image.transparent, key, picture,
+  DrawImageKeyedBy(dst, x, y, image.transparent, TransparentPixel(image), picture,
                    {0, 0, picture.width(), picture.height()});
 }
 

@@ -23,8 +23,6 @@ int PenWidth(int width) { return std::max(width, 1); }
 // x1 and x2 - 1 and rows y1 and y2 - 1.
 double PenOffset(int width) { return PenWidth(width) % 2 ? 0.5 : 0.0; }
 
-// Room around a shape's box for half the pen and the round joins.
-
 uint64_t Mix(uint64_t hash, int64_t value) {
   return (hash ^ static_cast<uint64_t>(value)) * 0x100000001B3ull;
 }
@@ -127,7 +125,7 @@ void Paint(cairo_t* cr, const Shape& shape) {
   }
 }
 
-// One byte a pixel, eight at a time: true when none of the eight is zero, or all are.
+// One byte a pixel, eight at a time: true when none of the eight is zero.
 bool NoByteZero(uint64_t eight) {
   return ((eight - 0x0101010101010101ull) & ~eight & 0x8080808080808080ull) == 0;
 }

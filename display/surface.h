@@ -43,7 +43,8 @@ class Surface {
   int height() const { return height_; }
   int stride() const { return stride_; }  // in pixels
   // Every way to the pixels for writing counts as a change, so what is kept of them (the
-  // stretched copies) is made anew, and as drawn anywhere (see drawn()).
+  // opaque runs, the stretched copies, the turns) is made anew, and as drawn anywhere (see
+  // drawn()).
   uint16_t* row(int y) {
     ++version_;
     drawn_.everywhere = true;
