@@ -5,17 +5,18 @@
 # (tests/e2e/replay_recorded_game.sh). Each is skipped, saying why, where Xvfb, xdotool,
 # ImageMagick or openbox is missing. The screenshots stay in e2e/<test name>/.
 # Under the sanitizers the two ways of presenting are played, the window surface bare and
-# SDL's renderer managed, with the software renderer standing for OpenGL (Mesa keeps blocks to
-# the end in a library unloaded before LeakSanitizer looks); the window manager and the
+# SDL's renderer managed, with the software renderer standing for OpenGL and its window
+# surface kept off OpenGL too (Mesa keeps blocks to the end in a library unloaded before
+# LeakSanitizer looks, where no suppression can name them); the window manager and the
 # recording add nothing there that the suite's own tests of them do not hold.
 # tests/e2e/window_options.sh starts the game in a window as its quillomar.ini says, with
 # integer scaling, and switches it with F11, once bare through the window surface and once
 # managed through SDL's renderer; in the plain suite only, as the sanitized trees' own tests
 # of the letterbox, the scaler and the window's modes hold what it would add there.
-# Each run: its name, the script, the script's option, the environment.
+# Each run: its name, the script, the script's option, then its environment's variables.
 set(QLM_E2E_RUNS
   "play_in_a_window|play_in_a_window|"
-  "play_in_a_window_renderer|play_in_a_window|--wm|SDL_RENDER_DRIVER=software")
+  "play_in_a_window_renderer|play_in_a_window|--wm|SDL_RENDER_DRIVER=software|SDL_FRAMEBUFFER_ACCELERATION=0")
 if(NOT QLM_SANITIZE)
   set(QLM_E2E_RUNS
     "play_in_a_window|play_in_a_window|"
@@ -33,7 +34,7 @@ foreach(run ${QLM_E2E_RUNS})
   list(LENGTH fields count)
   set(environment)
   if(count GREATER 3)
-    list(GET fields 3 environment)
+    list(SUBLIST fields 3 -1 environment)
   endif()
   add_test(NAME e2e/${name}
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/${script}.sh ${option}

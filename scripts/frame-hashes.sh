@@ -30,14 +30,12 @@ every_frame() {
   done <"$1"
 }
 
+source "$root/tests/support/sim_steps.sh"
 run() {  # SIM SCRIPT OUTPUT
-  local dir
-  dir=$(mktemp -d -p "$work")
-  if ! (cd "$dir" && "$1" --seed 1 --data "$data" --workdir "$dir" "$2") >"$3" 2>&1; then
-    echo "$1 failed on ${script#"$root"/}:" >&2
-    tail -3 "$3" >&2
-    exit 1
-  fi
+  run_sim_script "$1" "$data" "$2" "$3" "$work/err" && return
+  echo "$1 failed on ${script#"$root"/}:" >&2
+  tail -3 "$work/err" >&2
+  exit 1
 }
 
 frames=0

@@ -7,10 +7,6 @@ jobs=$(nproc)
 # One test more than cores: the real window's test mostly waits.
 test_jobs=$((jobs + 1))
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-# Nothing sanitized draws with OpenGL, not even SDL's software renderer in the real window's
-# test: Mesa's driver keeps blocks of its own to the end and is unloaded before LeakSanitizer
-# looks, so no suppression could name them.
-export SDL_FRAMEBUFFER_ACCELERATION=0
 asan_options=(detect_leaks=1 strict_string_checks=1 detect_stack_use_after_return=1
               check_initialization_order=1 strict_init_order=1)
 ASAN_OPTIONS=$(IFS=:; echo "${asan_options[*]}")

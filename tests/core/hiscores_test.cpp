@@ -13,6 +13,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/files.h"
 
 namespace qlm {
 namespace {
@@ -29,10 +30,7 @@ class HiscoreFile : public ::testing::Test {
     platform_.emplace(options);
   }
   std::string Path() const { return dir_ + "/hiscore.dat"; }
-  void Put(const Bytes& bytes) {
-    std::ofstream(Path(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
+  void Put(const Bytes& bytes) { WriteBytes(Path(), bytes); }
   std::optional<Bytes> Get() const {
     std::ifstream in(Path(), std::ios::binary);
     if (!in) return std::nullopt;

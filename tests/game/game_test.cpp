@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "base/archive_file.h"
 #include "base/error.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/files.h"
 
 namespace qlm {
 namespace {
@@ -159,16 +159,14 @@ TEST(StartUp, AMissingArchiveIsNamedAndTheSettingsAreNotOverwritten) {
   Game form(platform);
   EXPECT_NE(CreationFailure(form).find("pic.dxg"), std::string::npos);
   form.Close();
-  std::ifstream in(config, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("\0\0\3Kim", 6));
+  EXPECT_EQ(ReadText(config), std::string("\0\0\3Kim", 6));
 }
 
 // A picture whose PNG data is damaged, or cut short, is named and called damaged, whatever
 // cairo makes of it.
 TEST(StartUp, ADamagedPictureIsReportedAsDamaged) {
   const std::string built = testing::BuiltDataDir() + "/pic.dxg";
-  std::ifstream in(built, std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::vector<uint8_t> bytes = ReadBytes(built);
   for (const bool cut : {false, true}) {
     SCOPED_TRACE(cut ? "cut short" : "damaged");
     std::vector<ArchiveEntry> pictures = ReadArchive(bytes, kImageArchiveLayout, "pic.dxg");

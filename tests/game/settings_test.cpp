@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/files.h"
 
 namespace qlm {
 namespace {
@@ -71,14 +71,8 @@ class SettingsFile : public ::testing::Test {
     options.work_dir = dir_;
     return HeadlessPlatform(options);
   }
-  void Put(const Bytes& bytes) {
-    std::ofstream(dir_ + "/config.ini", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  Bytes Get() {
-    std::ifstream in(dir_ + "/config.ini", std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
+  void Put(const Bytes& bytes) { WriteBytes(dir_ + "/config.ini", bytes); }
+  Bytes Get() { return ReadBytes(dir_ + "/config.ini"); }
   std::string dir_ = testing::MakeTempDir();
 };
 

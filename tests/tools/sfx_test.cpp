@@ -14,6 +14,7 @@
 
 #include "sound/wave_file.h"
 #include "tests/support/build_tree.h"
+#include "tests/support/files.h"
 #include "tests/tools/sfx_wav.h"
 
 namespace qlm::sfx_test {
@@ -48,7 +49,7 @@ Wav Load(const std::string& file) {
   const std::string path = kGenerated + "/" + file;
   const std::vector<uint8_t> bytes = ReadBytes(path);
   EXPECT_NO_THROW(ReadWaveFile(bytes, file));
-  std::optional<Wav> wav = ReadWav(path);
+  std::optional<Wav> wav = ReadWav(bytes);
   EXPECT_TRUE(wav) << file << " is not a 16-bit PCM wave file";
   return wav.value_or(Wav{});
 }

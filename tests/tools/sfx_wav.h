@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/files.h"
-
 namespace qlm::sfx_test {
 
 struct Wav {
@@ -26,10 +24,9 @@ struct Wav {
   }
 };
 
-// Empty unless the file is RIFF/WAVE with a PCM "fmt " chunk and a "data" chunk whose
-// lengths agree with the file.
-inline std::optional<Wav> ReadWav(const std::string& path) {
-  const std::vector<uint8_t> b = ReadBytes(path);
+// Empty unless the bytes are RIFF/WAVE with a PCM "fmt " chunk and a "data" chunk whose
+// lengths agree with their size.
+inline std::optional<Wav> ReadWav(const std::vector<uint8_t>& b) {
   auto u16 = [&](size_t at) { return static_cast<uint32_t>(b[at] | b[at + 1] << 8); };
   auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
   auto tag = [&](size_t at, const char* name) {
