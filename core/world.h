@@ -194,7 +194,7 @@ struct TPad {
   bool operator==(const TPad&) const = default;
 };
 
-// The game: what a recorded game must reproduce.
+// The game: its rules' state, from the ship and the shots to the score and the random state.
 struct Gameplay {
   // Frame loop.
   Screen GameState = kTitle;

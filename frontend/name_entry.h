@@ -11,8 +11,6 @@ namespace qlm {
 
 class Display;
 
-// The display's canvas measures the box's text, in the size it is drawn in.
-
 // Button 1 of the ship choice: the box shows PlayerName, all of it selected, so that
 // typing replaces it. On a box that is open already the click keeps what was typed and
 // puts the caret between the two characters nearest the mouse.

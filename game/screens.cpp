@@ -128,7 +128,7 @@ void PointAt(World& world, Services& services, TPoint mouse) {
   const uint8_t before = world.HoverItem;
   const ScreenEntry& screen = EntryOf(world.GameState);
   if (screen.point) screen.point(world, services, mouse);
-  if (screen.item_at) world.HoverItem = screen.item_at(world, screen.buttons, mouse);
+  TakeHoverItemAnew(world);
   if (world.HoverItem != 0 && world.HoverItem != before) PlaySelect(world, services);
 }
 
