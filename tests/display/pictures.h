@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,10 +34,18 @@ inline Surface NumberedSurface(int w, int h, bool holes = false) {
   return s;
 }
 
+// Row by row as copies of the first: the sanitizers check a copy as one range, where they
+// would check every pixel of a loop.
+inline void Fill(Surface& s, uint16_t colour) {
+  if (s.height() == 0) return;
+  std::fill_n(s.row(0), s.width(), colour);
+  for (int y = 1; y < s.height(); ++y)
+    std::memcpy(s.row(y), s.row(0), s.width() * sizeof(uint16_t));
+}
+
 inline Surface FilledSurface(int w, int h, uint16_t colour) {
   Surface s(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) s.row(y)[x] = colour;
+  Fill(s, colour);
   return s;
 }
 
@@ -44,6 +54,21 @@ inline std::vector<std::vector<uint16_t>> Pixels(const Surface& s) {
   std::vector<std::vector<uint16_t>> rows(s.height());
   for (int y = 0; y < s.height(); ++y) rows[y].assign(s.row(y), s.row(y) + s.width());
   return rows;
+}
+
+// Whether two surfaces of one size hold the same pixels, naming the first that differs. It
+// copies nothing out, for tests that compare thousands of surfaces.
+inline ::testing::AssertionResult SamePixels(const Surface& a, const Surface& b) {
+  if (a.width() != b.width() || a.height() != b.height())
+    return ::testing::AssertionFailure()
+           << a.width() << " x " << a.height() << " against " << b.width() << " x " << b.height();
+  for (int y = 0; y < a.height(); ++y) {
+    if (std::memcmp(a.row(y), b.row(y), a.width() * sizeof(uint16_t)) == 0) continue;
+    const auto [left, right] = std::mismatch(a.row(y), a.row(y) + a.width(), b.row(y));
+    return ::testing::AssertionFailure()
+           << "pixel (" << left - a.row(y) << ", " << y << ") is " << *left << ", not " << *right;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // A PNG of w x h pixels, each 0xAARRGGBB (not premultiplied) from the function.

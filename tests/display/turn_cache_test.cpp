@@ -10,9 +10,11 @@
 namespace qlm {
 namespace {
 
+using testing::Fill;
 using testing::FilledSurface;
 using testing::NumberedSurface;
 using testing::Pixels;
+using testing::SamePixels;
 
 using testing::kBackground;
 
@@ -33,17 +35,19 @@ TEST(TurnCache, AKeptTurnDrawsWhatTheTurnDraws) {
   };
   // On the destination, cut by each of its edges, and wholly off it.
   const TPoint places[] = {{40, 30}, {631, 20}, {3, 4}, {320, 62}, {-12, 30}, {700, 30}, {320, 60}};
+  Surface turned(640, 120);
+  Surface kept(640, 120);
   for (const Picture& p : pictures) {
     for (int angle = 0; angle < 256; ++angle) {
       SCOPED_TRACE(::testing::Message() << p.what << ", angle " << angle);
       for (const TPoint at : places) {
-        Surface turned = FilledSurface(640, 120, kBackground);
+        Fill(turned, kBackground);
         TurnRect(turned, at.x, at.y, p.width, p.height, p.rect, sheet, p.pivot_x, p.pivot_y, true,
                  angle);
-        Surface kept = FilledSurface(640, 120, kBackground);
+        Fill(kept, kBackground);
         DrawRotated(kept, at.x, at.y, p.width, p.height, p.rect, sheet, p.pivot_x, p.pivot_y, true,
                     angle + 256);
-        ASSERT_EQ(Pixels(kept), Pixels(turned)) << "at " << at.x << "," << at.y;
+        ASSERT_TRUE(SamePixels(kept, turned)) << "at " << at.x << "," << at.y;
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ TEST(FrameScaler, WritesTheWholeWindowAsTheLetterboxMapsIt) {
     // One scaler through every change of size and layout, as in a game.
     FrameScaler scaler(scaling);
     for (const auto& [name, layout] : layouts) {
+      std::vector<uint32_t> converted(0x10000);
+      for (uint32_t v = 0; v < converted.size(); ++v)
+        converted[v] = ConvertPixel(static_cast<uint16_t>(v), layout);
       for (const Extent size : {Extent{640, 480}, Extent{1280, 720}, Extent{800, 800},
                                 Extent{333, 251}, Extent{1920, 1080}, Extent{0, 0}}) {
         SCOPED_TRACE(std::string(name) + " " + std::to_string(size.width) + " x " +
@@ -80,17 +84,28 @@ TEST(FrameScaler, WritesTheWholeWindowAsTheLetterboxMapsIt) {
           std::memcpy(&value, &window[static_cast<std::size_t>(y) * pitch + x * bpp], bpp);
           return value;
         };
+        // Each row as it should be, compared whole: an assertion for every pixel of the
+        // window made this test slow to run under the sanitizers.
+        std::vector<uint8_t> want(pitch, 0xA5);
+        std::vector<int> columns(size.width);
+        for (int x = 0; x < size.width; ++x) columns[x] = letterbox.FrameColumn(x);
         for (int y = 0; y < size.height; ++y) {
+          const uint16_t* source = &frame[letterbox.FrameRow(y) * frame_pitch];
           for (int x = 0; x < size.width; ++x) {
             const bool shown = x >= area.x && x < area.x + area.width && y >= area.y &&
                                y < area.y + area.height;
-            const uint16_t source =
-                frame[letterbox.FrameRow(y) * frame_pitch + letterbox.FrameColumn(x)];
-            ASSERT_EQ(pixel_at(x, y), ConvertPixel(shown ? source : 0, layout))
-                << "window pixel (" << x << ", " << y << ")";
+            const uint32_t value = converted[shown ? source[columns[x]] : 0];
+            std::memcpy(&want[static_cast<std::size_t>(x) * bpp], &value, bpp);
           }
-          for (int b = size.width * bpp; b < pitch; ++b)
-            ASSERT_EQ(window[static_cast<std::size_t>(y) * pitch + b], 0xA5) << "row " << y;
+          const uint8_t* row = &window[static_cast<std::size_t>(y) * pitch];
+          if (std::memcmp(row, want.data(), pitch) == 0) continue;
+          const int x = static_cast<int>(std::mismatch(want.begin(), want.end(), row).first -
+                                         want.begin()) /
+                        bpp;
+          ASSERT_LT(x, size.width) << "row " << y << " written past its end, in the padding";
+          uint32_t wanted = 0;
+          std::memcpy(&wanted, &want[static_cast<std::size_t>(x) * bpp], bpp);
+          ASSERT_EQ(pixel_at(x, y), wanted) << "window pixel (" << x << ", " << y << ")";
         }
         ASSERT_EQ(window.back(), 0xA5);
       }
