@@ -4,6 +4,7 @@
 # include path is a folder of links to just those folders, so a wrong #include does not
 # compile, and a program links only the libraries of the folders it sees.
 include(${CMAKE_CURRENT_LIST_DIR}/links.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/precompiled.cmake)
 
 set(QLM_TABLE_SOURCE ${CMAKE_SOURCE_DIR}/tests/platform/include_boundary_test.cpp)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QLM_TABLE_SOURCE})
@@ -29,7 +30,9 @@ foreach(row ${rows})
 endforeach()
 
 # Gives TARGET the include path of FOLDER, a row of the table, and links it to the libraries
-# of the folders that row allows.
+# of the folders that row allows, and gives it the precompiled header (SDL: for a target
+# compiled with SDL's flags).
+# Usage: qlm_sees(TARGET FOLDER [SDL])
 function(qlm_sees target folder)
   get_property(seen GLOBAL PROPERTY QLM_SEES_${folder})
   if(NOT seen)
@@ -49,6 +52,7 @@ function(qlm_sees target folder)
     qlm_link(${CMAKE_SOURCE_DIR}/${visible} ${view}/${visible})
   endforeach()
   target_include_directories(${target} PRIVATE ${view})
+  qlm_precompiled(${target} ${ARGN})
   get_property(links GLOBAL PROPERTY QLM_LINKS_${folder})
   list(TRANSFORM links PREPEND qlm_)
   target_link_libraries(${target} PRIVATE ${links})
