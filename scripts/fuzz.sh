@@ -15,8 +15,7 @@ if ((!clang)); then
   exit 0
 fi
 build=$root/build-fuzz
-configure_fuzz
-cmake --build "$build" -j"$jobs" --target fuzz_loaders fuzz_hiscores fuzz_script fuzz_recording fuzz_corpus
+build_fuzz
 
 # What each fuzzer takes: the longest input, and for the scripts their words.
 declare -A options=(

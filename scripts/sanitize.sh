@@ -12,18 +12,9 @@ parts=("$@")
 ((${#parts[@]})) || parts=(asan soak tsan)
 for part in "${parts[@]}"; do
   case $part in
-    asan)
-      configure_asan
-      cmake --build "$root/build-asan" -j"$jobs"
-      (cd "$root/build-asan" && ctest --output-on-failure -j"$test_jobs")
-      ;;
+    asan) build_asan && asan_suite ;;
     soak) "$root/scripts/soak.sh" 100000 ;;
-    tsan)
-      configure_tsan
-      cmake --build "$root/build-tsan" -j"$jobs" --target test_sound test_display
-      (cd "$root/build-tsan" && export QLM_DATA_DIR="$root/build-tsan/data" \
-        TEST_TMPDIR="$root/build-tsan/test-scratch/" && ./test_sound && ./test_display)
-      ;;
+    tsan) build_tsan && tsan_tests ;;
     *)
       echo "usage: scripts/sanitize.sh [asan] [soak] [tsan]" >&2
       exit 2

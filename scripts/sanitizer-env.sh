@@ -77,3 +77,26 @@ configure_fuzz() {
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
     -DQLM_FUZZ=ON -DQLM_TESTS=OFF "${shared_data[@]}"
 }
+
+# Each sanitized tree configured and built with what its parts run, and each part run in a
+# tree already built (test.sh runs a part while it builds the next tree).
+build_asan() {
+  configure_asan
+  cmake --build "$root/build-asan" -j"$jobs"
+}
+asan_suite() { (cd "$root/build-asan" && ctest --output-on-failure -j"$test_jobs"); }
+# The soak of FRAMES frames seeded with SEED (scripts/soak.sh).
+soak() { "$root/build-asan/quillomar-soak" --frames "$1" --seed "$2"; }
+build_tsan() {
+  configure_tsan
+  cmake --build "$root/build-tsan" -j"$jobs" --target test_sound test_display
+}
+tsan_tests() {
+  (cd "$root/build-tsan" && export QLM_DATA_DIR="$root/build-tsan/data" \
+    TEST_TMPDIR="$root/build-tsan/test-scratch/" && ./test_sound && ./test_display)
+}
+build_fuzz() {
+  configure_fuzz
+  cmake --build "$root/build-fuzz" -j"$jobs" --target fuzz_loaders fuzz_hiscores fuzz_script \
+    fuzz_recording fuzz_corpus
+}

@@ -9,4 +9,4 @@ frames=${1:-100000} seed=${2:-1}
 source "$(dirname "$0")/sanitizer-env.sh"
 configure_asan
 cmake --build "$root/build-asan" -j"$jobs" --target quillomar-soak data
-exec "$root/build-asan/quillomar-soak" --frames "$frames" --seed "$seed"
+soak "$frames" "$seed"

@@ -11,7 +11,7 @@ const Colour kLed = Hex(0x46FFD2);
 const Colour kLedOff = Hex(0x0E2A26);
 const Colour kFace = Hex(0x0B1420);
 const Colour kFrame = Hex(0x5C687C);
-const Colour kLabel = Hex(0x5AD8FF);
+const Colour kLabelColour = Hex(0x5AD8FF);
 
 // Seven segments a..g in a box of w x h with stroke thickness t.
 void SevenSegment(cairo_t* cr, double x, double y, double w, double h, double t, int digit) {
@@ -81,7 +81,7 @@ void DrawRadar(cairo_t* cr) {
   FillMetal(cr, 0, 216, kFrame);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_rectangle(cr, 7.5, 7.5, 201, 201);
-  SetColour(cr, kLabel, 0.9);
+  SetColour(cr, kLabelColour, 0.9);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   for (double x : {4.0, 212.0})
@@ -114,7 +114,7 @@ void DrawSpeedo(cairo_t* cr) {
     cairo_rectangle(cr, 1, 16, 63, 48);
     SetColour(cr, kFace);
     cairo_fill(cr);
-    Text(cr, 32, 12, 10, "speed", kLabel, Align::kCentre);
+    Text(cr, 32, 12, 10, "speed", kLabelColour, Align::kCentre);
     // The speed readout's last digit lies over the face's left ten columns: the scale keeps
     // to the right of them, its short marks on the right edge.
     cairo_save(cr);
@@ -174,16 +174,16 @@ void DrawPanel(cairo_t* cr) {
     cairo_path_t* outline = cairo_copy_path(cr);
     FillMetal(cr, 14, 80, Hex(0x3A4456));
     cairo_append_path(cr, outline);
-    SetColour(cr, kLabel, 0.9);
+    SetColour(cr, kLabelColour, 0.9);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_path_destroy(outline);
     cairo_rectangle(cr, 6, 20, 276, 52);
     SetColour(cr, Hex(0x1A2232));
     cairo_fill(cr);
-    Text(cr, 16, 41, 10, "score", kLabel);
-    Text(cr, 112, 41, 10, "time", kLabel);
-    Text(cr, 228, 41, 10, "kills", kLabel);
+    Text(cr, 16, 41, 10, "score", kLabelColour);
+    Text(cr, 112, 41, 10, "time", kLabelColour);
+    Text(cr, 228, 41, 10, "kills", kLabelColour);
     Window(cr, 16, 45, 80, 16);
     Window(cr, 112, 45, 80, 16);
     Window(cr, 228, 45, 40, 16);
@@ -203,7 +203,7 @@ void DrawPanel(cairo_t* cr) {
   RoundedRect(cr, 1, 1, 56, 38, 4);
   FillMetal(cr, 0, 40, Hex(0x4A5468));
   RoundedRect(cr, 1, 1, 56, 38, 4);
-  SetColour(cr, kLabel);
+  SetColour(cr, kLabelColour);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   Glow(cr, 29, 20, 18, Hex(0x3AA8FF), 0.5);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSheetWidth = 2024;
 constexpr int kMargin = 12;
-constexpr int kLabel = 18;
+constexpr int kLabelHeight = 18;
 
 struct Placed {
   const ImageRecipe* recipe;
@@ -49,9 +49,9 @@ bool WriteContactSheet(const std::string& file) {
       y += row_height + kMargin;
       row_height = 0;
     }
-    placed.push_back({&recipe, x, y + kLabel});
+    placed.push_back({&recipe, x, y + kLabelHeight});
     x += std::max(recipe.width, 90) + kMargin;
-    row_height = std::max(row_height, recipe.height + kLabel);
+    row_height = std::max(row_height, recipe.height + kLabelHeight);
   }
   const int height = y + row_height + kMargin;
 

@@ -15,7 +15,6 @@ namespace {
 // low (50 Hz becomes 36 to 160 Hz) and little energy lies above a few kilohertz.
 constexpr size_t kLoop = 2 * kEngineRate;
 constexpr double kLoopSeconds = static_cast<double>(kLoop) / kEngineRate;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kFundamental = 50.0;
 constexpr double kHumRms = 0.07;  // -23 dBFS
 

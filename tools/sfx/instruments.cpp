@@ -12,7 +12,6 @@ namespace qlm::sfx {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 double Cents(double cents) { return std::exp2(cents / 1200.0); }
 

@@ -33,12 +33,12 @@ constexpr std::array<Strike, 10> kBells = {{{0.00, 72, 1.0},
                                             {1.40, 88, 2.2},
                                             {1.55, 91, 2.0}}};
 
-struct Chord {
+struct StruckChord {
   double at, held;
   std::array<double, 4> notes;
 };
 
-constexpr std::array<Chord, 2> kChords = {
+constexpr std::array<StruckChord, 2> kChords = {
     {{0.70, 0.65, {53, 57, 60, 65}}, {1.38, 1.6, {48, 55, 60, 64}}}};
 
 Mono Whoosh() {
@@ -64,7 +64,7 @@ Mono Intro() {
   MixInto(dry, Whoosh(), 0, 0.5);
   for (const Strike& bell : kBells)
     MixInto(dry, Bell(bell.note, bell.ring), Samples(bell.at), 0.45);
-  for (const Chord& chord : kChords) {
+  for (const StruckChord& chord : kChords) {
     for (double note : chord.notes) MixInto(dry, Pad(note, chord.held, 9), Samples(chord.at), 0.22);
   }
   MixInto(dry, Timpani(36), Samples(0.0), 0.6);

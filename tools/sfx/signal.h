@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <numbers>
 #include <vector>
 
 namespace qlm::sfx {
 
 constexpr int kEffectRate = 44100;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 using Mono = std::vector<double>;
 

@@ -47,7 +47,7 @@ void AppendValue(std::string& out, const T& value) {
     }
     out += ']';
   } else {
-    static_assert(Record<T>, "a world variable of a type the dump cannot show");
+    static_assert(WithFields<T>, "a world variable of a type the dump cannot show");
     out += '{';
     bool first = true;
     ForEachField(value, [&](const char* name, const auto& field) {

@@ -29,7 +29,7 @@ struct WorldPath {
 std::string ParsePath(std::string_view text, WorldPath& path);
 
 template <class T>
-concept Record = requires(T& t) { ForEachField(t, [](const char*, auto&) {}); };
+concept WithFields = requires(T& t) { ForEachField(t, [](const char*, auto&) {}); };
 
 template <class T> struct IsShortString : std::false_type {};
 template <std::size_t N> struct IsShortString<ShortString<N>> : std::true_type {};
@@ -68,7 +68,7 @@ std::string WalkPath(T& target, const std::vector<PathStep>& steps, std::size_t 
     for (auto& element : target)
       if (i++ == step.index) return WalkPath(element, steps, at + 1, visitor);
     return "index " + std::to_string(step.index) + " is past the end";
-  } else if constexpr (Record<Plain>) {
+  } else if constexpr (WithFields<Plain>) {
     if (step.kind != PathStep::kField) return "a record has fields, not elements: .Field";
     std::string error = "no field " + step.field;
     ForEachField(target, [&](const char* name, auto& field) {

@@ -71,7 +71,7 @@ struct SetVisitor {
     } else if constexpr (IsTable<T>::value) {
       return "a table is set one element at a time ([i] or [*])";
     } else {
-      static_assert(Record<T>);
+      static_assert(WithFields<T>);
       return "a record is set one field at a time (.Field)";
     }
   }
