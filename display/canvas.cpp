@@ -1,6 +1,7 @@
 #include "display/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -117,17 +118,29 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
        settings_.pen_colour);
 }
 
-void Canvas::Polygon(std::span<const TPoint> points) {
+void Canvas::Polygon(std::span<const TPoint> points) { DrawPolygon(points, 0); }
+
+void Canvas::PolygonWithHole(std::span<const TPoint> outer, std::span<const TPoint> hole) {
+  std::array<TPoint, Shape::kMostCorners> rings;
+  outer = outer.first(std::min(outer.size(), rings.size()));
+  hole = hole.first(std::min(hole.size(), rings.size() - outer.size()));
+  std::copy(hole.begin(), hole.end(), std::copy(outer.begin(), outer.end(), rings.begin()));
+  const auto size = outer.size() + hole.size();
+  DrawPolygon({rings.data(), size}, hole.empty() ? 0 : static_cast<uint8_t>(outer.size()));
+}
+
+void Canvas::DrawPolygon(std::span<const TPoint> points, uint8_t second_ring) {
   if (points.size() < 2) return;
   TPoint origin;
   if (settings_.brush_solid) {
     // PathShape sets origin: made first, since the order of Draw's arguments is the
     // compiler's to choose.
-    const Shape fill = PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin);
+    Shape fill = PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin);
+    fill.second_ring = second_ring;
     Draw(origin, fill, settings_.brush_colour);
   }
-  const Shape outline =
-      PathShape(Shape::Kind::kPolygon, false, settings_.pen_width, points, origin);
+  Shape outline = PathShape(Shape::Kind::kPolygon, false, settings_.pen_width, points, origin);
+  outline.second_ring = second_ring;
   Draw(origin, outline, settings_.pen_colour);
 }
 

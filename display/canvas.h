@@ -57,6 +57,10 @@ class Canvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Polygon(std::span<const TPoint> points);
+  // A polygon with a hole: the brush fills `outer` but for `hole`, which lies inside it, and
+  // the pen outlines both; what a polygon filled and the hole then filled in the key colour
+  // and outlined show, drawn keyed, with what lay under the hole kept.
+  void PolygonWithHole(std::span<const TPoint> outer, std::span<const TPoint> hole);
   void Polyline(std::span<const TPoint> points);
 
   // Called by the surface when its pixels moved (Resize). The canvas reaches the pixels
@@ -68,6 +72,8 @@ class Canvas {
   const GlyphSet& Glyphs(int points);
   void DrawText(int x, int y, const GlyphSet& glyphs, std::string_view cp1252);
   void Draw(TPoint origin, const Shape& shape, Rgb colour);
+  // The points' polygon, its corners from `second_ring` on (when above 0) a second ring.
+  void DrawPolygon(std::span<const TPoint> points, uint8_t second_ring);
   // Right and bottom excluded, wide enough for any point and margin.
   struct Bounds {
     int64_t left, top, right, bottom;

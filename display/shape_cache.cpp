@@ -30,7 +30,7 @@ uint64_t Mix(uint64_t hash, int64_t value) {
 uint64_t HashOf(const Shape& s) {
   uint64_t h = 0xCBF29CE484222325ull;
   for (int64_t v : {int64_t(s.kind), int64_t(s.fill), int64_t(s.pen_width), int64_t(s.width),
-                    int64_t(s.height), int64_t(s.corners)})
+                    int64_t(s.height), int64_t(s.corners), int64_t(s.second_ring)})
     h = Mix(h, v);
   for (int i = 0; i < s.corners; ++i) h = Mix(Mix(h, s.corner[i].x), s.corner[i].y);
   return h;
@@ -61,7 +61,13 @@ void TracePath(cairo_t* cr, const Shape& s) {
       break;
     case Shape::Kind::kPolygon:
     case Shape::Kind::kPolyline:
-      for (int i = 0; i < s.corners; ++i) cairo_line_to(cr, s.corner[i].x + o, s.corner[i].y + o);
+      for (int i = 0; i < s.corners; ++i) {
+        if (i > 0 && i == s.second_ring) {
+          cairo_close_path(cr);
+          cairo_new_sub_path(cr);
+        }
+        cairo_line_to(cr, s.corner[i].x + o, s.corner[i].y + o);
+      }
       if (s.kind == Shape::Kind::kPolygon) cairo_close_path(cr);
       break;
   }

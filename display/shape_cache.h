@@ -32,6 +32,9 @@ struct Shape {
   int width = 0;
   int height = 0;
   uint8_t corners = 0;  // polygons and lines
+  // A polygon's corners from this one on (when above 0) are a ring of their own: a ring
+  // inside the other is a hole, by the even-odd rule.
+  uint8_t second_ring = 0;
   std::array<TPoint, kMostCorners> corner{};
   bool operator==(const Shape&) const = default;
 };
