@@ -74,14 +74,6 @@ class Canvas {
   void Draw(TPoint origin, const Shape& shape, Rgb colour);
   // The points' polygon, its corners from `second_ring` on (when above 0) a second ring.
   void DrawPolygon(std::span<const TPoint> points, uint8_t second_ring);
-  // Right and bottom excluded, wide enough for any point and margin.
-  struct Bounds {
-    int64_t left, top, right, bottom;
-  };
-  // Runs `paint`, which writes to no pixel outside `bounds`, and keeps the surface's account
-  // of where it was drawn on (Surface::drawn) to them, which paint() made anywhere.
-  template <typename Paint>
-  void Within(Bounds bounds, Paint paint);
 
   Surface* surface_;
   CanvasSettings settings_;

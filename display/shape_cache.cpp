@@ -23,6 +23,10 @@ int PenWidth(int width) { return std::max(width, 1); }
 // x1 and x2 - 1 and rows y1 and y2 - 1.
 double PenOffset(int width) { return PenWidth(width) % 2 ? 0.5 : 0.0; }
 
+// How far past its box the shape's pixels may reach, on every side: half its outline's
+// width and two pixels more.
+int ShapeMargin(const Shape& shape) { return PenWidth(shape.pen_width) / 2 + 2; }
+
 uint64_t Mix(uint64_t hash, int64_t value) {
   return (hash ^ static_cast<uint64_t>(value)) * 0x100000001B3ull;
 }
@@ -74,8 +78,6 @@ void TracePath(cairo_t* cr, const Shape& s) {
 }
 
 }  // namespace
-
-int ShapeMargin(const Shape& shape) { return PenWidth(shape.pen_width) / 2 + 2; }
 
 Shape BoxShape(Shape::Kind kind, bool fill, int pen_width, int x1, int y1, int x2, int y2) {
   Shape shape;

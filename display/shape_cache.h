@@ -46,10 +46,6 @@ Shape BoxShape(Shape::Kind kind, bool fill, int pen_width, int x1, int y1, int x
 Shape PathShape(Shape::Kind kind, bool fill, int pen_width, std::span<const TPoint> points,
                 TPoint& origin);
 
-// How far past its box the shape's pixels may reach, on every side: half its outline's
-// width and two pixels more.
-int ShapeMargin(const Shape& shape);
-
 // The shape drawn by cairo straight onto the surface, with its box's top-left corner at
 // `origin`: what a kept mask draws too.
 void PaintShape(Surface& surface, TPoint origin, const Shape& shape, Rgb colour);
