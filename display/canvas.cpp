@@ -97,29 +97,37 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
        settings_.pen_colour);
 }
 
-void Canvas::Polygon(std::span<const TPoint> points) { DrawPolygon(points, 0); }
+void Canvas::Polygon(std::span<const TPoint> points) {
+  if (points.size() < 2) return;
+  if (settings_.brush_solid) FillPolygon(points, 0);
+  OutlinePolygon(points);
+}
 
 void Canvas::PolygonWithHole(std::span<const TPoint> outer, std::span<const TPoint> hole) {
   std::array<TPoint, Shape::kMostCorners> rings;
   outer = outer.first(std::min(outer.size(), rings.size()));
   hole = hole.first(std::min(hole.size(), rings.size() - outer.size()));
+  if (outer.size() < 2) return;
   std::copy(hole.begin(), hole.end(), std::copy(outer.begin(), outer.end(), rings.begin()));
-  const auto size = outer.size() + hole.size();
-  DrawPolygon({rings.data(), size}, hole.empty() ? 0 : static_cast<uint8_t>(outer.size()));
+  if (settings_.brush_solid)
+    FillPolygon({rings.data(), outer.size() + hole.size()},
+                hole.empty() ? 0 : static_cast<uint8_t>(outer.size()));
+  // Each ring on its own: an upright rectangle's outline is a quick one for cairo.
+  OutlinePolygon(outer);
+  if (hole.size() >= 2) OutlinePolygon(hole);
 }
 
-void Canvas::DrawPolygon(std::span<const TPoint> points, uint8_t second_ring) {
-  if (points.size() < 2) return;
+void Canvas::FillPolygon(std::span<const TPoint> points, uint8_t second_ring) {
   TPoint origin;
-  if (settings_.brush_solid) {
-    // PathShape sets origin: made first, since the order of Draw's arguments is the
-    // compiler's to choose.
-    Shape fill = PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin);
-    fill.second_ring = second_ring;
-    Draw(origin, fill, settings_.brush_colour);
-  }
-  Shape outline = PathShape(Shape::Kind::kPolygon, false, settings_.pen_width, points, origin);
-  outline.second_ring = second_ring;
+  Shape fill = PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin);
+  fill.second_ring = second_ring;
+  Draw(origin, fill, settings_.brush_colour);
+}
+
+void Canvas::OutlinePolygon(std::span<const TPoint> points) {
+  TPoint origin;
+  const Shape outline =
+      PathShape(Shape::Kind::kPolygon, false, settings_.pen_width, points, origin);
   Draw(origin, outline, settings_.pen_colour);
 }
 

@@ -57,9 +57,9 @@ class Canvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Polygon(std::span<const TPoint> points);
-  // A polygon with a hole: the brush fills `outer` but for `hole`, which lies inside it, and
-  // the pen outlines both; what a polygon filled and the hole then filled in the key colour
-  // and outlined show, drawn keyed, with what lay under the hole kept.
+  // The brush fills `outer` but for `hole`, where what lies under it shows, and the pen
+  // outlines both. For a hole inside the polygon and clear of its outline, that is the
+  // polygon and then the hole filled in the key colour and outlined, copied keyed.
   void PolygonWithHole(std::span<const TPoint> outer, std::span<const TPoint> hole);
   void Polyline(std::span<const TPoint> points);
 
@@ -72,8 +72,10 @@ class Canvas {
   const GlyphSet& Glyphs(int points);
   void DrawText(int x, int y, const GlyphSet& glyphs, std::string_view cp1252);
   void Draw(TPoint origin, const Shape& shape, Rgb colour);
-  // The points' polygon, its corners from `second_ring` on (when above 0) a second ring.
-  void DrawPolygon(std::span<const TPoint> points, uint8_t second_ring);
+  // The brush's part of the points' polygon, its corners from `second_ring` on (when above
+  // 0) a second ring; and the pen's outline of one ring.
+  void FillPolygon(std::span<const TPoint> points, uint8_t second_ring);
+  void OutlinePolygon(std::span<const TPoint> points);
 
   Surface* surface_;
   CanvasSettings settings_;

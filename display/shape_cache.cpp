@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "display/draw.h"
+#include "display/polygon_fill.h"
 
 namespace qlm {
 namespace {
@@ -241,8 +242,13 @@ void ShapeCache::Draw(Surface& surface, TPoint origin, const Shape& shape, Rgb r
   if (area > kLargestMask) return PaintShape(surface, origin, shape, rgb);
   const uint64_t hash = HashOf(shape);
   const Mask* found = Find(shape, hash);
-  if (!found && area > kSmallMask && !SeenBefore(hash))
+  if (!found && area > kSmallMask && !SeenBefore(hash)) {
+    // cairo's compositing of a large new polygon onto 16-bit pixels costs more than the
+    // game's own fill, which puts every pixel where cairo would.
+    if (shape.kind == Shape::Kind::kPolygon && shape.fill)
+      return FillPolygonRows(surface, origin, shape, ToRgb565(rgb));
     return PaintShape(surface, origin, shape, rgb);
+  }
   const Mask& mask = found ? *found : Make(shape, hash);
   const uint16_t colour = ToRgb565(rgb);
   const int64_t left = int64_t{origin.x} + mask.left, top = int64_t{origin.y} + mask.top;
