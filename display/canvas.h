@@ -1,6 +1,6 @@
 // Text and shapes on a surface, drawn straight into the surface's own pixels: text from the
-// glyph cache, shapes from the shape cache (both rendered by cairo on first use), one-pixel
-// lines stepped in directly. Nothing is deferred, and nothing allocates once a text size or
+// glyph cache, shapes from the shape cache (both rendered by cairo on first use, but for a
+// large new polygon's fill), one-pixel lines stepped in directly. Nothing is deferred, and nothing allocates once a text size or
 // a shape has been drawn. A canvas keeps its settings from one use to the next. Strings are
 // Windows-1252 bytes.
 #pragma once

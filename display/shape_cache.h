@@ -4,10 +4,12 @@
 // which is kept as runs of covered pixels; drawing the shape, anywhere on any surface, then
 // fills the runs in the pen or brush colour and allocates nothing. A small shape is kept
 // from its first time on, so the rings of the cockpit allocate in no frame after the one
-// that shows them first. Reading a large mask back costs more than cairo drawing the shape
+// that shows them first. Reading a large mask back costs more than drawing the shape
 // straight, so a large one is drawn straight the first time and kept only when it comes
 // again: the frames of the menus are the same in every frame, the intro's shrinking
-// emblems new in every frame.
+// emblems new in every frame. Drawn straight, a polygon's fill is the game's own
+// (display/polygon_fill.h), pixel for pixel cairo's, which composites onto 16-bit pixels
+// slowly; everything else is cairo's.
 #pragma once
 
 #include <array>
