@@ -13,6 +13,7 @@
 #include "bench/allocation_count.h"
 #include "bench/fastest.h"
 #include "game/game.h"
+#include "frontend/in_game_menu.h"
 #include "game/in_flight_frame.h"
 #include "platform/headless/headless_platform.h"
 #include "scenery/ticker.h"
@@ -98,6 +99,7 @@ struct Scenery {
   int pickups_on_screen;  // and as many again spread over the radar
   int ticker_lines;
   bool turbo;  // with the icon tooltip beside the rings
+  bool confirm_box;  // the in-game menu's confirmation box open, fully grown
 };
 
 // Pick-ups near the ship but out of its reach, texts in the ticker, turbo rings.
@@ -114,6 +116,11 @@ void AddScenery(World& w, Scenery scenery) {
   if (scenery.turbo) {
     w.TurboFrames = 150;
     w.HoverItem = 13;
+  }
+  if (scenery.confirm_box) {
+    OpenConfirmBox(w, kReturnToMenu);
+    w.ConfirmBox.Step = 16;
+    w.ConfirmBox.CurRect = ConfirmBoxEndRect;
   }
 }
 
@@ -153,16 +160,19 @@ void RunFrames(benchmark::State& state, SceneSize size, Scenery scenery) {
 // A fight as it usually looks: a few aliens on screen, one of them exploding, ten shots, a
 // pick-up in sight and two texts in the ticker.
 void BM_InFlightFrameTypical(benchmark::State& state) {
-  RunFrames(state, {6, 1, 10}, {1, 2, false});
+  RunFrames(state, {6, 1, 10}, {1, 2, false, false});
 }
 // Every alien on screen, half of them exploding, all 50 shots flying, three pick-ups in
 // sight, a full ticker and turbo on.
 void BM_InFlightFrameBusy(benchmark::State& state) {
-  RunFrames(state, {70, 35, 50}, {3, 6, true});
+  RunFrames(state, {70, 35, 50}, {3, 6, true, false});
 }
-// Every alien exploding on screen.
+// Every alien exploding on screen; and the same with the confirmation box over it.
 void BM_InFlightFrameAllExploding(benchmark::State& state) {
-  RunFrames(state, {70, 70, 50}, {3, 6, true});
+  RunFrames(state, {70, 70, 50}, {3, 6, true, false});
+}
+void BM_InFlightFrameAllExplodingBoxOpen(benchmark::State& state) {
+  RunFrames(state, {70, 70, 50}, {3, 6, true, true});
 }
 
 // The yardstick: one frame's pixels copied once.
@@ -179,6 +189,7 @@ BENCHMARK(BM_MemcpyFrame)->Apply(bench::InMilliseconds);
 BENCHMARK(BM_InFlightFrameTypical)->Apply(bench::InMilliseconds);
 BENCHMARK(BM_InFlightFrameBusy)->Apply(bench::InMilliseconds);
 BENCHMARK(BM_InFlightFrameAllExploding)->Apply(bench::InMilliseconds);
+BENCHMARK(BM_InFlightFrameAllExplodingBoxOpen)->Apply(bench::InMilliseconds);
 
 }  // namespace
 }  // namespace qlm

@@ -68,6 +68,13 @@ void DrawScreen(Game& form) {
   EntryOf(form.world().GameState).frame(frame);
 }
 
+// The intro's frames before `frame` played, so its emblems have shrunk as far as the player
+// sees them then.
+void PlayIntroUpTo(Game& form, int32_t frame) {
+  World& world = form.world();
+  for (world.FrameCount = 1; world.FrameCount < frame; ++world.FrameCount) DrawScreen(form);
+}
+
 void RunScreen(benchmark::State& state, Screen screen, uint8_t hover, int32_t frame = 1000) {
   HeadlessPlatform platform(ScreenOptions());
   Game form(platform);
@@ -77,6 +84,7 @@ void RunScreen(benchmark::State& state, Screen screen, uint8_t hover, int32_t fr
   if (screen != kIntro) form.display().MakeMenuAtlas(form.pictures());
   SetScene(world, screen, hover);
   world.FrameCount = frame;
+  if (screen == kIntro) PlayIntroUpTo(form, frame);
   const World scene = world;
   // The first two frames make the canvas, its fonts and its recurring shapes.
   for (int warm = 0; warm < 2; ++warm) {

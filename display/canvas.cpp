@@ -1,8 +1,7 @@
 #include "display/canvas.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
+#include <array>
 #include <cstdlib>
 
 #include "display/canvas_font.h"
@@ -36,24 +35,6 @@ void OnePixelPolyline(Surface& s, std::span<const TPoint> points, uint16_t colou
 }  // namespace
 
 Canvas::Canvas(Surface& surface) : surface_(&surface) {}
-
-template <typename Paint>
-void Canvas::Within(Bounds bounds, Paint paint) {
-  const Surface::Drawn before = surface_->drawn_;
-  paint();
-  if (before.everywhere) return;
-  const auto clip = [](int64_t v, int size) { return static_cast<int>(std::clamp<int64_t>(v, 0, size)); };
-  TRect box{clip(bounds.left, surface_->width()), clip(bounds.top, surface_->height()),
-            clip(bounds.right, surface_->width()), clip(bounds.bottom, surface_->height())};
-  const TRect& had = before.box;
-  if (box.Left >= box.Right || box.Top >= box.Bottom) {
-    box = had;
-  } else if (had.Left < had.Right && had.Top < had.Bottom) {
-    box = {std::min(box.Left, had.Left), std::min(box.Top, had.Top),
-           std::max(box.Right, had.Right), std::max(box.Bottom, had.Bottom)};
-  }
-  surface_->drawn_ = {.everywhere = false, .box = box, .fill = before.fill};
-}
 
 Canvas::~Canvas() = default;
 
@@ -111,21 +92,40 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
   if (settings_.brush_solid)
-    Within({x1, y1, x2, y2},
-           [&] { FillRect(*surface_, {x1, y1, x2, y2}, ToRgb565(settings_.brush_colour)); });
+    FillRect(*surface_, {x1, y1, x2, y2}, ToRgb565(settings_.brush_colour));
   Draw({x1, y1}, BoxShape(Shape::Kind::kRectangle, false, settings_.pen_width, x1, y1, x2, y2),
        settings_.pen_colour);
 }
 
 void Canvas::Polygon(std::span<const TPoint> points) {
   if (points.size() < 2) return;
+  if (settings_.brush_solid) FillPolygon(points, 0);
+  OutlinePolygon(points);
+}
+
+void Canvas::PolygonWithHole(std::span<const TPoint> outer, std::span<const TPoint> hole) {
+  std::array<TPoint, Shape::kMostCorners> rings;
+  outer = outer.first(std::min(outer.size(), rings.size()));
+  hole = hole.first(std::min(hole.size(), rings.size() - outer.size()));
+  if (outer.size() < 2) return;
+  std::copy(hole.begin(), hole.end(), std::copy(outer.begin(), outer.end(), rings.begin()));
+  if (settings_.brush_solid)
+    FillPolygon({rings.data(), outer.size() + hole.size()},
+                hole.empty() ? 0 : static_cast<uint8_t>(outer.size()));
+  // Each ring on its own: an upright rectangle's outline is a quick one for cairo.
+  OutlinePolygon(outer);
+  if (hole.size() >= 2) OutlinePolygon(hole);
+}
+
+void Canvas::FillPolygon(std::span<const TPoint> points, uint8_t second_ring) {
   TPoint origin;
-  if (settings_.brush_solid) {
-    // PathShape sets origin: made first, since the order of Draw's arguments is the
-    // compiler's to choose.
-    const Shape fill = PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin);
-    Draw(origin, fill, settings_.brush_colour);
-  }
+  Shape fill = PathShape(Shape::Kind::kPolygon, true, settings_.pen_width, points, origin);
+  fill.second_ring = second_ring;
+  Draw(origin, fill, settings_.brush_colour);
+}
+
+void Canvas::OutlinePolygon(std::span<const TPoint> points) {
+  TPoint origin;
   const Shape outline =
       PathShape(Shape::Kind::kPolygon, false, settings_.pen_width, points, origin);
   Draw(origin, outline, settings_.pen_colour);
@@ -133,15 +133,8 @@ void Canvas::Polygon(std::span<const TPoint> points) {
 
 void Canvas::Polyline(std::span<const TPoint> points) {
   if (points.size() < 2) return;
-  if (settings_.pen_width <= 1) {
-    Bounds bounds{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-    for (const TPoint p : points)
-      bounds = {std::min<int64_t>(bounds.left, p.x), std::min<int64_t>(bounds.top, p.y),
-                std::max<int64_t>(bounds.right, int64_t{p.x} + 1),
-                std::max<int64_t>(bounds.bottom, int64_t{p.y} + 1)};
-    return Within(bounds,
-                  [&] { OnePixelPolyline(*surface_, points, ToRgb565(settings_.pen_colour)); });
-  }
+  if (settings_.pen_width <= 1)
+    return OnePixelPolyline(*surface_, points, ToRgb565(settings_.pen_colour));
   TPoint origin;
   const Shape line = PathShape(Shape::Kind::kPolyline, false, settings_.pen_width, points, origin);
   Draw(origin, line, settings_.pen_colour);
@@ -149,11 +142,7 @@ void Canvas::Polyline(std::span<const TPoint> points) {
 
 void Canvas::Draw(TPoint origin, const Shape& shape, Rgb colour) {
   if (!shapes_) shapes_ = std::make_unique<ShapeCache>();
-  const int margin = ShapeMargin(shape);
-  const Bounds bounds{int64_t{origin.x} - margin, int64_t{origin.y} - margin,
-                      int64_t{origin.x} + shape.width + margin,
-                      int64_t{origin.y} + shape.height + margin};
-  Within(bounds, [&] { shapes_->Draw(*surface_, origin, shape, colour); });
+  shapes_->Draw(*surface_, origin, shape, colour);
 }
 
 Canvas& SurfaceCanvas(Surface& surface) { return surface.canvas(); }

@@ -1,6 +1,6 @@
 // Text and shapes on a surface, drawn straight into the surface's own pixels: text from the
-// glyph cache, shapes from the shape cache (both rendered by cairo on first use), one-pixel
-// lines stepped in directly. Nothing is deferred, and nothing allocates once a text size or
+// glyph cache, shapes from the shape cache (both rendered by cairo on first use, but for a
+// large new polygon's fill), one-pixel lines stepped in directly. Nothing is deferred, and nothing allocates once a text size or
 // a shape has been drawn. A canvas keeps its settings from one use to the next. Strings are
 // Windows-1252 bytes.
 #pragma once
@@ -57,6 +57,10 @@ class Canvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Polygon(std::span<const TPoint> points);
+  // The brush fills `outer` but for `hole`, where what lies under it shows, and the pen
+  // outlines both. For a hole inside the polygon and clear of its outline, that is the
+  // polygon and then the hole filled in the key colour and outlined, copied keyed.
+  void PolygonWithHole(std::span<const TPoint> outer, std::span<const TPoint> hole);
   void Polyline(std::span<const TPoint> points);
 
   // Called by the surface when its pixels moved (Resize). The canvas reaches the pixels
@@ -68,14 +72,10 @@ class Canvas {
   const GlyphSet& Glyphs(int points);
   void DrawText(int x, int y, const GlyphSet& glyphs, std::string_view cp1252);
   void Draw(TPoint origin, const Shape& shape, Rgb colour);
-  // Right and bottom excluded, wide enough for any point and margin.
-  struct Bounds {
-    int64_t left, top, right, bottom;
-  };
-  // Runs `paint`, which writes to no pixel outside `bounds`, and keeps the surface's account
-  // of where it was drawn on (Surface::drawn) to them, which paint() made anywhere.
-  template <typename Paint>
-  void Within(Bounds bounds, Paint paint);
+  // The brush's part of the points' polygon, its corners from `second_ring` on (when above
+  // 0) a second ring; and the pen's outline of one ring.
+  void FillPolygon(std::span<const TPoint> points, uint8_t second_ring);
+  void OutlinePolygon(std::span<const TPoint> points);
 
   Surface* surface_;
   CanvasSettings settings_;

@@ -134,15 +134,6 @@ void CopyBlock(Surface& dst, int x, int y, const Surface& src, int sx, int sy, i
   if (keyed && &dst != &src) {
     if (const OpaqueRuns* runs = src.opaque_runs(key))
       return CopyRuns(dst, x, y, *runs, sx, sy, w, h, cell);
-    // Outside what was drawn on it since it was filled with the key, it copies nothing.
-    if (const Surface::Drawn& drawn = src.drawn(); !drawn.everywhere && drawn.fill == key) {
-      const int left = std::max<int>(sx, drawn.box.Left), top = std::max<int>(sy, drawn.box.Top);
-      const int right = std::min<int>(sx + w, drawn.box.Right);
-      const int bottom = std::min<int>(sy + h, drawn.box.Bottom);
-      if (left >= right || top >= bottom) return;
-      x += left - sx, y += top - sy;
-      sx = left, sy = top, w = right - left, h = bottom - top;
-    }
   }
   const bool overlaps = &dst == &src && x < sx + w && sx < x + w && y < sy + h && sy < y + h;
   const bool backwards = overlaps && dst.row(y) + x > src.row(sy) + sx;
@@ -201,15 +192,9 @@ void FillPixels(uint16_t* pixels, std::size_t count, uint16_t colour) {
 }
 
 void FillSurface(Surface& surface, uint16_t colour) {
-  const Surface::Drawn drawn = surface.drawn();
-  if (!drawn.everywhere && drawn.fill == colour) {
-    FillRect(surface, drawn.box, colour);  // the rest has the colour still
-  } else {
-    // The rows' padding may take the colour as well: it is never shown.
-    FillPixels(surface.data(), static_cast<std::size_t>(surface.stride()) * surface.height(),
-               colour);
-  }
-  surface.drawn_ = {.everywhere = false, .box = {}, .fill = colour};
+  // The rows' padding may take the colour as well: it is never shown.
+  FillPixels(surface.data(), static_cast<std::size_t>(surface.stride()) * surface.height(),
+             colour);
 }
 
 void FillRect(Surface& surface, const TRect& rect, uint16_t colour) {

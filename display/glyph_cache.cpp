@@ -28,8 +28,9 @@ Lanes Mul(Lanes x, Lanes y) {
 // The colour over the pixels with coverages m (0..255), as pixman composites a solid colour
 // through an 8-bit mask onto RGB565: each pixel widened to 8 bits a channel, both sides
 // scaled and added, and cut back to 5-6-5. The sum never passes 255; coverage 0 gives the
-// pixel back and 255 the colour.
-Lanes Over(Lanes pixel, Lanes m, Rgb colour) {
+// pixel back and 255 the colour. Kept in line: GCC left it a call per lane, an eighth of
+// the blend's instructions.
+[[gnu::always_inline]] inline Lanes Over(Lanes pixel, Lanes m, Rgb colour) {
   const Lanes keep = 255 - m;
   const Lanes r = ((pixel >> 8) & 0xF8) | (pixel >> 13);
   const Lanes g = ((pixel >> 3) & 0xFC) | ((pixel >> 9) & 0x03);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "display/draw.h"
+#include "display/polygon_fill.h"
 
 namespace qlm {
 namespace {
@@ -23,6 +24,10 @@ int PenWidth(int width) { return std::max(width, 1); }
 // x1 and x2 - 1 and rows y1 and y2 - 1.
 double PenOffset(int width) { return PenWidth(width) % 2 ? 0.5 : 0.0; }
 
+// How far past its box the shape's pixels may reach, on every side: half its outline's
+// width and two pixels more.
+int ShapeMargin(const Shape& shape) { return PenWidth(shape.pen_width) / 2 + 2; }
+
 uint64_t Mix(uint64_t hash, int64_t value) {
   return (hash ^ static_cast<uint64_t>(value)) * 0x100000001B3ull;
 }
@@ -30,7 +35,7 @@ uint64_t Mix(uint64_t hash, int64_t value) {
 uint64_t HashOf(const Shape& s) {
   uint64_t h = 0xCBF29CE484222325ull;
   for (int64_t v : {int64_t(s.kind), int64_t(s.fill), int64_t(s.pen_width), int64_t(s.width),
-                    int64_t(s.height), int64_t(s.corners)})
+                    int64_t(s.height), int64_t(s.corners), int64_t(s.second_ring)})
     h = Mix(h, v);
   for (int i = 0; i < s.corners; ++i) h = Mix(Mix(h, s.corner[i].x), s.corner[i].y);
   return h;
@@ -61,15 +66,19 @@ void TracePath(cairo_t* cr, const Shape& s) {
       break;
     case Shape::Kind::kPolygon:
     case Shape::Kind::kPolyline:
-      for (int i = 0; i < s.corners; ++i) cairo_line_to(cr, s.corner[i].x + o, s.corner[i].y + o);
+      for (int i = 0; i < s.corners; ++i) {
+        if (i > 0 && i == s.second_ring) {
+          cairo_close_path(cr);
+          cairo_new_sub_path(cr);
+        }
+        cairo_line_to(cr, s.corner[i].x + o, s.corner[i].y + o);
+      }
       if (s.kind == Shape::Kind::kPolygon) cairo_close_path(cr);
       break;
   }
 }
 
 }  // namespace
-
-int ShapeMargin(const Shape& shape) { return PenWidth(shape.pen_width) / 2 + 2; }
 
 Shape BoxShape(Shape::Kind kind, bool fill, int pen_width, int x1, int y1, int x2, int y2) {
   Shape shape;
@@ -233,8 +242,13 @@ void ShapeCache::Draw(Surface& surface, TPoint origin, const Shape& shape, Rgb r
   if (area > kLargestMask) return PaintShape(surface, origin, shape, rgb);
   const uint64_t hash = HashOf(shape);
   const Mask* found = Find(shape, hash);
-  if (!found && area > kSmallMask && !SeenBefore(hash))
+  if (!found && area > kSmallMask && !SeenBefore(hash)) {
+    // cairo's compositing of a large new polygon onto 16-bit pixels costs more than the
+    // game's own fill, which puts every pixel where cairo would.
+    if (shape.kind == Shape::Kind::kPolygon && shape.fill)
+      return FillPolygonRows(surface, origin, shape, ToRgb565(rgb));
     return PaintShape(surface, origin, shape, rgb);
+  }
   const Mask& mask = found ? *found : Make(shape, hash);
   const uint16_t colour = ToRgb565(rgb);
   const int64_t left = int64_t{origin.x} + mask.left, top = int64_t{origin.y} + mask.top;

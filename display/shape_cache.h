@@ -4,10 +4,12 @@
 // which is kept as runs of covered pixels; drawing the shape, anywhere on any surface, then
 // fills the runs in the pen or brush colour and allocates nothing. A small shape is kept
 // from its first time on, so the rings of the cockpit allocate in no frame after the one
-// that shows them first. Reading a large mask back costs more than cairo drawing the shape
+// that shows them first. Reading a large mask back costs more than drawing the shape
 // straight, so a large one is drawn straight the first time and kept only when it comes
 // again: the frames of the menus are the same in every frame, the intro's shrinking
-// emblems new in every frame.
+// emblems new in every frame. Drawn straight, a polygon's fill is the game's own
+// (display/polygon_fill.h), pixel for pixel cairo's, which composites onto 16-bit pixels
+// slowly; everything else is cairo's.
 #pragma once
 
 #include <array>
@@ -32,6 +34,9 @@ struct Shape {
   int width = 0;
   int height = 0;
   uint8_t corners = 0;  // polygons and lines
+  // A polygon's corners from this one on (when above 0) are a ring of their own: a ring
+  // inside the other is a hole, by the even-odd rule.
+  uint8_t second_ring = 0;
   std::array<TPoint, kMostCorners> corner{};
   bool operator==(const Shape&) const = default;
 };
@@ -42,10 +47,6 @@ Shape BoxShape(Shape::Kind kind, bool fill, int pen_width, int x1, int y1, int x
 // and lines of more than kMostCorners points are cut to their first kMostCorners.
 Shape PathShape(Shape::Kind kind, bool fill, int pen_width, std::span<const TPoint> points,
                 TPoint& origin);
-
-// How far past its box the shape's pixels may reach, on every side: half its outline's
-// width and two pixels more.
-int ShapeMargin(const Shape& shape);
 
 // The shape drawn by cairo straight onto the surface, with its box's top-left corner at
 // `origin`: what a kept mask draws too.

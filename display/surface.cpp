@@ -36,9 +36,7 @@ Surface& Surface::operator=(Surface&& other) noexcept {
   turned_ = std::move(other.turned_);
   opaque_runs_ = std::move(other.opaque_runs_);
   version_ = other.version_;
-  drawn_ = other.drawn_;
   ++other.version_;
-  other.drawn_.everywhere = true;
   return *this;
 }
 
@@ -50,7 +48,6 @@ void Surface::Resize(int width, int height) {
   stride_ = width_ == 0 ? 0 : cairo_format_stride_for_width(CAIRO_FORMAT_RGB16_565, width_) / 2;
   pixels_.assign(static_cast<std::size_t>(stride_) * height_, 0);
   ++version_;
-  drawn_.everywhere = true;
   if (canvas_) canvas_->Rebind();
 }
 

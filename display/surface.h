@@ -43,11 +43,9 @@ class Surface {
   int height() const { return height_; }
   int stride() const { return stride_; }  // in pixels
   // Every way to the pixels for writing counts as a change, so what is kept of them (the
-  // opaque runs, the stretched copies, the turns) is made anew, and as drawn anywhere (see
-  // drawn()).
+  // opaque runs, the stretched copies, the turns) is made anew.
   uint16_t* row(int y) {
     ++version_;
-    drawn_.everywhere = true;
     return pixels_.data() + static_cast<std::size_t>(y) * stride_;
   }
   const uint16_t* row(int y) const {
@@ -56,7 +54,6 @@ class Surface {
   uint16_t at(int x, int y) const { return row(y)[x]; }
   uint16_t* data() {
     ++version_;
-    drawn_.everywhere = true;
     return pixels_.data();
   }
   const uint16_t* data() const { return pixels_.data(); }
@@ -69,17 +66,6 @@ class Surface {
 
   // The canvas bound to this surface, made on first use (SurfaceCanvas).
   Canvas& canvas();
-
-  // Where the pixels may differ from the colour FillSurface gave them last: nowhere right
-  // after it, then within the boxes of the shapes the canvas drew; anywhere once the pixels
-  // were handed out for writing in any other way. The intro's canvas is filled, drawn into
-  // and copied keyed whole in every frame: the copy and the next fill need only the box.
-  struct Drawn {
-    bool everywhere = true;
-    TRect box{};  // inside the surface
-    uint16_t fill = 0;
-  };
-  const Drawn& drawn() const { return drawn_; }
 
   // Counts the times the pixels were handed out for writing.
   uint64_t version() const { return version_; }
@@ -99,15 +85,12 @@ class Surface {
   TurnCache& turned() const;
 
  private:
-  friend class Canvas;                         // keeps drawn_ to the boxes of its shapes
-  friend void FillSurface(Surface&, uint16_t);  // and sets it anew
   int width_ = 0;
   int height_ = 0;
   int stride_ = 0;
   std::vector<uint16_t> pixels_;
   std::unique_ptr<Canvas> canvas_;
   uint64_t version_ = 0;
-  Drawn drawn_;
   mutable std::unique_ptr<StretchCache> stretched_;  // kept copies, not the picture itself
   mutable std::unique_ptr<TurnCache> turned_;        // neither are these
   mutable OpaqueRuns opaque_runs_;                   // nor these

@@ -62,17 +62,18 @@ void MorphEmblems(World& world, int step) {
   }
 }
 
+// Each emblem is a white quadrilateral with a triangle cut out, through which what lies
+// under it shows.
 void DrawEmblems(const World& world, Canvas& canvas) {
   constexpr Rgb kWhite{255, 255, 255};
   canvas.SetPenColour(kWhite);
   canvas.SetPenWidth(1);
   canvas.SetBrushSolid(true);
+  canvas.SetBrushColour(kWhite);
   for (int emblem = 0; emblem < 2; ++emblem) {
     const std::span<const TPoint> points(world.EmblemPoints);
-    canvas.SetBrushColour(kWhite);
-    canvas.Polygon(points.subspan(PointIndex(emblem, 0), 4));
-    canvas.SetBrushColour({0, 0, 0});
-    canvas.Polygon(points.subspan(PointIndex(emblem, 4), 3));
+    canvas.PolygonWithHole(points.subspan(PointIndex(emblem, 0), 4),
+                           points.subspan(PointIndex(emblem, 4), 3));
   }
 }
 
@@ -84,21 +85,15 @@ void DrawGreyFrame(int32_t frame, Canvas& canvas) {
   canvas.Rectangle(98, 260, 590, 410);
 }
 
-// The intro's drawing on MenuSurface: the grey frame, and until the emblems have shrunk the
-// emblems on a cleared canvas (which takes the frame with it: it shows from frame 110 on).
-void DrawIntroCanvas(const World& world, Surface& menu) {
-  const int32_t frame = world.FrameCount;
-  if (frame > 100) {
-    Canvas& canvas = SurfaceCanvas(menu);
-    DrawGreyFrame(frame, canvas);
-    ReleaseCanvas(canvas);
-  }
-  if (MorphStep(frame) < kMorphFrames) {
-    FillSurface(menu, 0);
-    Canvas& canvas = SurfaceCanvas(menu);
-    DrawEmblems(world, canvas);
-    ReleaseCanvas(canvas);
-  }
+// The emblems, and once they have shrunk the grey frame around them, drawn straight onto
+// the back buffer; its canvas is the screens' after the intro, so it keeps its settings.
+void DrawIntroCanvas(const World& world, Surface& back) {
+  Canvas& canvas = SurfaceCanvas(back);
+  const CanvasSettings settings = canvas.settings();
+  DrawEmblems(world, canvas);
+  if (MorphStep(world.FrameCount) >= kMorphFrames) DrawGreyFrame(world.FrameCount, canvas);
+  canvas.settings() = settings;
+  ReleaseCanvas(canvas);
 }
 
 }  // namespace
@@ -130,16 +125,10 @@ void StepIntro(World& world, Services& services) {
 void DrawIntro(const World& world, Display& display, const ImageArchive& pictures) {
   const int32_t frame = world.FrameCount;
   FillSurface(display.BackBuffer, 0);
-  if (frame <= kLastIntroFrame) {
-    DrawStarfield(world, display, world.DriftPoint);
-    DrawIntroCanvas(world, display.MenuSurface);
-  }
+  if (frame <= kLastIntroFrame) DrawStarfield(world, display, world.DriftPoint);
   if (frame > 110) LoadImageInto(display.BackBuffer, 175, 280, pictures.Find("surround"));
-  // The frame that ends the intro shows "surround" alone: the atlas is no intro picture.
-  if (frame <= kLastIntroFrame) {
-    const Surface& menu = display.MenuSurface;
-    BlitFast(display.BackBuffer, 0, 0, menu, {0, 0, menu.width(), menu.height()}, Copy::kKeyed);
-  }
+  // The frame that ends the intro shows "surround" alone.
+  if (frame <= kLastIntroFrame) DrawIntroCanvas(world, display.BackBuffer);
   if (frame > 130 && frame < 160 && frame % 2 == 0)
     LoadImageInto(display.BackBuffer, 0, 0, pictures.Find("introblitz"));
 }
