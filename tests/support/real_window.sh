@@ -119,7 +119,7 @@ place_frame_in() {
 # pixel in %.
 # Usage: [keep_screen=FILE] look SHOT [REFERENCE REGION]...
 look() {
-  local shot=$1 args=() measures regions=() i
+  local shot=$1 args=() measures regions=() i w h
   shift
   [[ -n ${keep_screen:-} ]] && args+=(screen "$keep_screen")
   args+=(frame "$frame" "$shot")
