@@ -19,6 +19,14 @@
 # some forty looks a run takes cost ImageMagick four processes and 0.17 CPU-s. It is the
 # tests' instrument, not the game under test, so every tree builds it without the
 # sanitizers: it neither slows the looks nor has Xlib's blocks kept to the end taken for leaks.
+# What x_screen measures is held to ImageMagick's figures by a test that needs no display.
+add_executable(x_screen_test tests/support/x_screen_test.cpp)
+target_compile_options(x_screen_test PRIVATE ${QLM_TEST_PROGRAM_OPTIONS})
+target_precompile_headers(x_screen_test REUSE_FROM qlm_test_pch)
+target_link_libraries(x_screen_test PRIVATE PkgConfig::SDL2 PkgConfig::CAIRO GTest::gtest
+                      GTest::gmock GTest::gtest_main)
+add_test(NAME e2e/x_screen_measures COMMAND x_screen_test)
+
 find_package(X11)
 set(QLM_X_SCREEN "")
 if(X11_FOUND)

@@ -97,7 +97,8 @@ frame_on_screen 160 20 1280 960
 keep_screen=$out/integer-screen.png wait_for_title "$out/integer.png"
 unsharp=$("$x_screen" squares "$out/integer-screen.png" "$frame" 2) ||
   fail "x_screen could not read $out/integer-screen.png"
-((unsharp == 0)) || fail "$unsharp screen pixels of $out/integer-screen.png are not in 2 x 2 squares"
+((unsharp == 0)) ||
+  fail "$unsharp screen pixels of $out/integer-screen.png are not in 2 x 2 squares"
 expect_options $'# set by hand\nscaling = integer\nwindow = no' "after F11 to full screen"
 
 xdotool key F11

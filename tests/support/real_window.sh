@@ -78,7 +78,8 @@ expect_clean_end() {
   game_pid=
   ((status == 0)) ||
     fail "the game exited with $status (standard error: $(cat "$out/$game_name.err"))"
-  [[ -s $out/$game_name.err ]] && fail "the game wrote to standard error: $(cat "$out/$game_name.err")"
+  [[ -s $out/$game_name.err ]] &&
+    fail "the game wrote to standard error: $(cat "$out/$game_name.err")"
 }
 
 # Waits until the game's $window is WIDTH x HEIGHT, which xdotool then leaves in WIDTH and
