@@ -3,7 +3,7 @@
 # X server and under a window manager, through the window surface, and once through SDL's
 # renderer; and once recorded, then replayed in the simulator and shown again in the window
 # (tests/e2e/replay_recorded_game.sh). Each is skipped, saying why, where Xvfb, xdotool,
-# openbox or X11's library is missing. The screenshots stay in e2e/<test name>/.
+# openbox, X11's library or libpng is missing. The screenshots stay in e2e/<test name>/.
 # Under the sanitizers the two ways of presenting are played, the window surface bare and
 # SDL's renderer managed, with the software renderer standing for OpenGL and its window
 # surface kept off OpenGL too (Mesa keeps blocks to the end in a library unloaded before
@@ -27,11 +27,13 @@ target_link_libraries(x_screen_test PRIVATE PkgConfig::SDL2 PkgConfig::CAIRO GTe
                       GTest::gmock GTest::gtest_main)
 add_test(NAME e2e/x_screen_measures COMMAND x_screen_test)
 
+# libpng, which cairo's headers bring, rather than cairo, which is display/'s alone.
 find_package(X11)
+find_package(PNG)
 set(QLM_X_SCREEN "")
-if(X11_FOUND)
+if(X11_FOUND AND PNG_FOUND)
   add_executable(x_screen tests/support/x_screen.cpp)
-  target_link_libraries(x_screen PRIVATE X11::X11 PkgConfig::CAIRO)
+  target_link_libraries(x_screen PRIVATE X11::X11 PNG::PNG)
   foreach(property COMPILE_OPTIONS LINK_OPTIONS)
     get_target_property(options x_screen ${property})
     if(options)

@@ -14,7 +14,8 @@ x_screen=${QLM_X_SCREEN:-}
 skip_without_tools() {
   local tool
   if [[ ! -x $x_screen ]]; then
-    echo "skipped: x_screen was not built (X11's library, Debian's libx11-dev, was not found)"
+    echo "skipped: x_screen was not built (X11's library or libpng was not found: Debian's" \
+      "libx11-dev, libpng-dev)"
     exit 77
   fi
   for tool in Xvfb xdotool "$@"; do

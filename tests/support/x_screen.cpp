@@ -17,11 +17,12 @@
 // above 5 % (-threshold 5%), and a bar's brightest is told in % (%[fx:maxima * 100]).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <cairo.h>
+#include <png.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "x_screen_measures.h"
 
@@ -29,32 +30,36 @@ namespace {
 
 using namespace x_screen;
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
+// Pictures are read and written as 8-bit RGB, through libpng's simplified interface.
 Picture Load(const std::string& path) {
-  Surface s(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
-  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) Fail("cannot read " + path);
-  cairo_format_t format = cairo_image_surface_get_format(s.get());
-  if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32)
-    Fail(path + " is not a colour picture");
-  Picture p{cairo_image_surface_get_width(s.get()), cairo_image_surface_get_height(s.get()), {}};
-  const unsigned char* data = cairo_image_surface_get_data(s.get());
-  int stride = cairo_image_surface_get_stride(s.get());
-  p.pixels.reserve(static_cast<size_t>(p.width) * p.height);
-  for (int y = 0; y < p.height; ++y) {
-    auto row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < p.width; ++x) p.pixels.push_back(row[x] & 0xffffff);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  std::vector<unsigned char> rgb;
+  if (png_image_begin_read_from_file(&image, path.c_str())) {
+    image.format = PNG_FORMAT_RGB;
+    rgb.resize(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
   }
+  if (PNG_IMAGE_FAILED(image)) Fail("cannot read " + path + ": " + image.message);
+  Picture p{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  p.pixels.reserve(rgb.size() / 3);
+  for (size_t i = 0; i < rgb.size(); i += 3)
+    p.pixels.push_back(static_cast<uint32_t>(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]));
   return p;
 }
 
 void Save(const Picture& p, const std::string& path) {
-  auto data = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(p.pixels.data()));
-  Surface s(
-      cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, p.width, p.height, p.width * 4),
-      cairo_surface_destroy);
-  if (cairo_surface_write_to_png(s.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
-    Fail("cannot write " + path);
+  std::vector<unsigned char> rgb;
+  rgb.reserve(p.pixels.size() * 3);
+  for (uint32_t pixel : p.pixels)
+    for (int shift : {16, 8, 0}) rgb.push_back(static_cast<unsigned char>(pixel >> shift));
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(p.width);
+  image.height = static_cast<png_uint_32>(p.height);
+  image.format = PNG_FORMAT_RGB;
+  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr))
+    Fail("cannot write " + path + ": " + image.message);
 }
 
 // The root window as it shows now.

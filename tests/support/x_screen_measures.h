@@ -20,7 +20,7 @@ struct Rect {
   int x, y, w, h;
 };
 
-// Opaque pixels as 0x00RRGGBB, which is cairo's RGB24.
+// Opaque pixels as 0x00RRGGBB.
 struct Picture {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
