@@ -15,19 +15,22 @@
 # of the letterbox, the scaler and the window's modes hold what it would add there.
 #
 # The tests look at the screen through x_screen (tests/support/x_screen.cpp), which takes the
-# root window with Xlib and compares, samples and measures it in the one process: each of the
-# some forty looks a run takes cost ImageMagick four processes and 0.17 CPU-s. It is the
-# tests' instrument, not the game under test, so every tree builds it without the
-# sanitizers: it neither slows the looks nor has Xlib's blocks kept to the end taken for leaks.
+# root window with Xlib and samples, compares and measures it in the one process: for each of
+# the some forty looks a run takes, ImageMagick ran four programs (0.17 to 0.24 CPU-s), x_screen
+# runs once (0.04 CPU-s). It is the tests' instrument, not the game under test, so every tree
+# builds it without the sanitizers: it neither slows the looks nor has Xlib's blocks kept to
+# the end taken for leaks.
 # What x_screen measures is held to ImageMagick's figures by a test that needs no display.
 add_executable(x_screen_test tests/support/x_screen_test.cpp)
 target_compile_options(x_screen_test PRIVATE ${QLM_TEST_PROGRAM_OPTIONS})
 target_precompile_headers(x_screen_test REUSE_FROM qlm_test_pch)
+# SDL's and cairo's flags too, as the precompiled header was made with them.
 target_link_libraries(x_screen_test PRIVATE PkgConfig::SDL2 PkgConfig::CAIRO GTest::gtest
                       GTest::gmock GTest::gtest_main)
 add_test(NAME e2e/x_screen_measures COMMAND x_screen_test)
 
-# libpng, which cairo's headers bring, rather than cairo, which is display/'s alone.
+# Its pictures go through libpng (Debian's libcairo2-dev brings libpng-dev, as libsdl2-dev
+# brings libx11-dev), not cairo, which the include table keeps to display/ and the tools.
 find_package(X11)
 find_package(PNG)
 set(QLM_X_SCREEN "")
