@@ -42,21 +42,29 @@ fail() {
 }
 
 # Starts the game in its folder with the OPTIONs, as game_pid, its standard output and error
-# kept in $out/NAME.out and NAME.err; waits for its window, which it leaves in `window` with
-# the keyboard focus.
+# kept in $out/NAME.out and NAME.err; waits for its window (take_window).
 # Usage: start_game NAME [OPTION]...
 start_game() {
-  local deadline=$((SECONDS + wait_limit))
   game_name=$1
   shift
   (cd "$out/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game_binary" "$@") \
     >"$out/$game_name.out" 2>"$out/$game_name.err" &
   game_pid=$!
-  until window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n1) &&
-    [[ -n $window ]]; do
+  take_window
+}
+
+# Waits for the game's window, which it leaves in `window` with the keyboard focus. Through
+# SDL's software renderer, SDL shows a first window and a moment later makes it anew, so the
+# window is taken when two searches 0.2 s apart find the same one.
+take_window() {
+  local deadline=$((SECONDS + wait_limit)) found=
+  window=
+  until [[ -n $found && $found == "$window" ]]; do
     game_running || game_gone "its window opened"
-    ((SECONDS < deadline)) || fail "no window named Quillomar showed within $wait_limit s"
-    sleep 0.1
+    ((SECONDS < deadline)) || fail "no window named Quillomar stayed for $wait_limit s"
+    window=$found
+    sleep 0.2
+    found=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | tail -n1)
   done
   xdotool windowfocus --sync "$window" || fail "the window did not take the keyboard focus"
 }
@@ -87,10 +95,12 @@ expect_clean_end() {
 # HEIGHT (and its place, wrong where a window manager framed it, in X and Y).
 # Usage: wait_for_window_size WIDTH HEIGHT
 wait_for_window_size() {
-  local deadline=$((SECONDS + wait_limit))
-  until eval "$(xdotool getwindowgeometry --shell "$window")" &&
-    [[ "$WIDTH $HEIGHT" == "$1 $2" ]]; do
+  local deadline=$((SECONDS + wait_limit)) geometry
+  WIDTH=? HEIGHT=?
+  until geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) &&
+    eval "$geometry" && [[ "$WIDTH $HEIGHT" == "$1 $2" ]]; do
     ((SECONDS < deadline)) || fail "the window is ${WIDTH}x${HEIGHT}, not $1x$2, after $wait_limit s"
+    [[ -n $geometry ]] || take_window  # the window was made anew
     sleep 0.1
   done
 }
