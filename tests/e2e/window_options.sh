@@ -49,12 +49,13 @@ end_game() {
 
 # In a window the frame is all of the window: nothing beside it to look at. xdotool misplaces
 # a window that a window manager framed; the pointer sent to the window's corner finds it, and
-# rests there, where no test looks. Only in a window: full screen, the corner xdotool names
-# may lie past the screen's edge, which the pointer never reaches and xdotool waits for, so
-# there where the window lies is left to the looks, in which the frame must show where the
-# screen's middle puts it.
+# rests there, where no test looks. Without --sync: sent there again before the next look,
+# xdotool would wait 15 s for a move the pointer already there never makes. Only in a window:
+# full screen, the corner xdotool names may lie past the screen's edge, so there where the
+# window lies is left to the looks, in which the frame must show where the screen's middle
+# puts it.
 frame_in_window() {
-  xdotool mousemove --sync --window "$window" 0 0
+  xdotool mousemove --window "$window" 0 0
   eval "$(xdotool getmouselocation --shell)"
   place_frame_in "$X" "$Y" 640 480 "$X" "$Y" 640 480
 }
