@@ -87,7 +87,7 @@ expect_clean_end() {
   game_pid=
   ((status == 0)) ||
     fail "the game exited with $status (standard error: $(cat "$out/$game_name.err"))"
-  [[ -s $out/$game_name.err ]] &&
+  [[ ! -s $out/$game_name.err ]] ||
     fail "the game wrote to standard error: $(cat "$out/$game_name.err")"
 }
 
