@@ -2,9 +2,9 @@
 # The real program played in a window under Xvfb, as a person plays it, with xdotool's mouse
 # and keys: the intro, mission 2 with a typed name, a short flight with the arrow keys and
 # Ctrl, the sound effects switched off and a surrender through the icon strip, the results,
-# the ranking, back to the title and quit. Each stage is waited for by polling screenshots: a
-# region of the screen must look like the same region of the picture that the simulator
-# takes of that screen after the same clicks. Then the program must have exited 0, written
+# the ranking, back to the title and quit. Each stage is waited for by looking at the screen
+# (x_screen, see real_window.sh) until a region of the frame looks like the same region of
+# the picture that the simulator takes of that screen after the same clicks. Then the program must have exited 0, written
 # nothing to standard error, and left the settings and the high-score entry the run earned.
 #
 # The screen is larger than the frame and of another shape, so the full-screen window must
@@ -18,7 +18,7 @@
 # The presenting path is the game's choice, or SDL's renderer where SDL_RENDER_DRIVER names one.
 # OUT_DIR is emptied first and keeps the screenshots (shots/), the simulator's pictures and
 # script (reference/) and the game's folder (game/). Exits 77 (skipped) when Xvfb, xdotool,
-# ImageMagick or (with --wm) openbox is not installed.
+# x_screen or (with --wm) openbox is missing.
 set -uo pipefail
 
 window_manager= record=
@@ -27,10 +27,9 @@ window_manager= record=
 game_binary=$(realpath "$1") sim=$(realpath "$2") data=$(realpath "$3") out=$(realpath -m "$4")
 screen_width=1280 screen_height=720
 wait_limit=60        # seconds any stage may take to show
-poll_interval=0.2
-match_fuzz=10%       # colours this close count as the same
-match_percent=10     # a region matches when at most this share of its pixels differ: stars,
-                     # the cursor's sparkles and what flies through are never quite the same
+match_percent=10     # a region matches when at most this share of its pixels differ (by more
+                     # than 10 % in a channel): stars, the cursor's sparkles and what flies
+                     # through are never quite the same
 distinct_percent=30  # a region tells its screen from the one before by at least this much
 lit_percent=0.25     # a screenshot is blank when fewer of its pixels are lit
 changed_percent=0.1  # two screenshots of different screens differ in at least this share
@@ -67,25 +66,25 @@ for byte in ${seed_entries[*]}; do printf "\\x$byte"; done >"$out/game/hiscore.d
 
 # name | frames the simulator runs before its picture | what the player does first (move X Y;
 # click [X Y]; type TEXT; key NAME; sim LINE, a line for the simulator alone) | the frame
-# region that tells the screen: x y w h. The mouse rests away from the regions, except in the
+# region that tells the screen: WxH+X+Y. The mouse rests away from the regions, except in the
 # name box, which holds it until Enter. The simulator parks the aliens, the asteroids and the
 # stations far from its ship, so that nothing flies through its pictures.
 park='sim set Aliens[*].X 100; sim set Aliens[*].Y 100; sim set Asteroids[*].X 100'
 park+='; sim set Asteroids[*].Y 9000; sim set Beamers[*] 100 100'
 stages=(
-  "intro|200||112 343 53 49"
-  "title|40|move 600 450|185 324 250 48"
-  "mission_choice|20|click 300 204; move 600 450|185 324 250 48"
-  "ship_choice|20|click 300 252; move 600 450|120 212 196 178"
-  "name_box|20|click 300 110|130 100 150 35"
-  "name_typed|20|type Zed; key RETURN|130 100 150 35"
-  "flight|20|click 300 360; move 600 200; $park|0 395 424 40"
-  "strip|20|move 160 30|0 0 256 64"
-  "effects_off|20|click 20 30; move 160 30|16 16 32 32"
-  "confirm_box|20|click|376 256 64 64"
-  "results|20|click 232 288; move 600 300|46 400 546 48"
-  "ranking|20|click 450 420; move 600 300|46 10 546 106"
-  "title_again|20|click 300 420; move 600 450|185 324 250 48"
+  "intro|200||53x49+112+343"
+  "title|40|move 600 450|250x48+185+324"
+  "mission_choice|20|click 300 204; move 600 450|250x48+185+324"
+  "ship_choice|20|click 300 252; move 600 450|196x178+120+212"
+  "name_box|20|click 300 110|150x35+130+100"
+  "name_typed|20|type Zed; key RETURN|150x35+130+100"
+  "flight|20|click 300 360; move 600 200; $park|424x40+0+395"
+  "strip|20|move 160 30|256x64+0+0"
+  "effects_off|20|click 20 30; move 160 30|32x32+16+16"
+  "confirm_box|20|click|64x64+376+256"
+  "results|20|click 232 288; move 600 300|546x48+46+400"
+  "ranking|20|click 450 420; move 600 300|546x106+46+10"
+  "title_again|20|click 300 420; move 600 450|250x48+185+324"
 )
 field() {
   local IFS='|' parts
@@ -105,17 +104,6 @@ steps_of() {
     step=${step#"${step%%[! ]*}"}
     [[ -n $step ]] && echo "$step"
   done
-}
-
-# Sets `percent` to the share of the pixels of region "x y w h" that differ between two
-# pictures of the frame.
-differing_percent() {
-  local x y w h count
-  read -r x y w h <<<"$3"
-  count=$(compare -metric AE -fuzz "$match_fuzz" "$1[${w}x${h}+${x}+${y}]" \
-    "$2[${w}x${h}+${x}+${y}]" null: 2>&1)
-  (($? <= 1)) || fail "compare failed on $1 and $2: $count"
-  percent=$(awk -v n="$count" -v area=$((w * h)) 'BEGIN { printf "%d", n * 100 / area }')
 }
 
 # --- The simulator's pictures ----------------------------------------------------------------
@@ -143,16 +131,20 @@ done >"$out/reference/screens.sim"
 
 # Each region must tell its screen from the one before; otherwise its wait would be met at
 # once and prove nothing.
-previous=
-for stage in "${stages[@]}"; do
-  name=$(field "$stage" 0) region=$(field "$stage" 3)
-  if [[ -n $previous ]]; then
-    differing_percent "$out/reference/$previous.png" "$out/reference/$name.png" "$region"
-    ((percent >= distinct_percent)) ||
-      fail "the region ($region) of the $name differs from the $previous in only" \
-        "$percent % of its pixels: it cannot tell the two screens apart"
-  fi
-  previous=$name
+pairs=()
+for ((i = 1; i < ${#stages[@]}; i++)); do
+  pairs+=("$out/reference/$(field "${stages[i - 1]}" 0).png"
+    "$out/reference/$(field "${stages[i]}" 0).png" "$(field "${stages[i]}" 3)")
+done
+counts=($("$x_screen" differ "${pairs[@]}")) || fail "x_screen could not compare the pictures"
+for ((i = 1; i < ${#stages[@]}; i++)); do
+  previous=$(field "${stages[i - 1]}" 0) name=$(field "${stages[i]}" 0)
+  region=$(field "${stages[i]}" 3)
+  IFS=x+ read -r w h _ <<<"$region"
+  percent=$((counts[i - 1] * 100 / (w * h)))
+  ((percent >= distinct_percent)) ||
+    fail "the region ($region) of the $name differs from the $previous in only" \
+      "$percent % of its pixels: it cannot tell the two screens apart"
 done
 
 # --- The display and the game ----------------------------------------------------------------
@@ -165,24 +157,11 @@ fi
 
 game_options=()
 [[ -n $record ]] && game_options=(--record "$out/game.rec")
-(cd "$out/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game_binary" \
-  "${game_options[@]}") \
-  >"$out/game.out" 2>"$out/game.err" &
-game_pid=$!
-game_running() { kill -0 "$game_pid" 2>/dev/null; }
-game_gone() { fail "the game ended before the $1 (standard error: $(cat "$out/game.err"))"; }
-
-deadline=$((SECONDS + wait_limit))
-until window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n1) &&
-  [[ -n $window ]]; do
-  game_running || game_gone "window opened"
-  ((SECONDS < deadline)) || fail "no window named Quillomar showed within $wait_limit s"
-  sleep 0.1
-done
-xdotool windowfocus --sync "$window" || fail "the window did not take the keyboard focus"
+start_game game "${game_options[@]}"
 
 # Where the frame lies on the screen: the window's place, and in it the frame scaled to fit
-# between black bars. Waits until the window has the size WIDTH x HEIGHT.
+# between black bars, which the looks then check. Waits until the window has the size
+# WIDTH x HEIGHT.
 # Usage: place_frame WIDTH HEIGHT
 place_frame() {
   wait_for_window_size "$1" "$2"
@@ -194,40 +173,16 @@ place_frame() {
     -v h="$HEIGHT" 'BEGIN { if (640 * h > 480 * w) { fw = w; fh = int(480 * w / 640) }
       else { fh = h; fw = int(640 * h / 480) }
       print x + int((w - fw) / 2), y + int((h - fh) / 2), fw, fh, fw / 640 }')
-  echo "the window is ${WIDTH}x${HEIGHT} at ($X, $Y), the frame in it ${frame_w}x${frame_h}" \
-    "at ($frame_x, $frame_y)"
+  place_frame_in "$X" "$Y" "$WIDTH" "$HEIGHT" "$frame_x" "$frame_y" "$frame_w" "$frame_h"
 }
 # Full screen, the window covers the screen, whether a window manager made it so or not.
 place_frame "$screen_width" "$screen_height"
+echo "the window is ${WIDTH}x${HEIGHT} at ($X, $Y), the frame in it $frame"
 ((X == 0 && Y == 0)) || fail "the full-screen window is at ($X, $Y), not at the screen's corner"
 
 to_screen() {
   awk -v x="$1" -v y="$2" -v fx="$frame_x" -v fy="$frame_y" -v s="$scale" \
     'BEGIN { print fx + int((x + 0.5) * s), fy + int((y + 0.5) * s) }'
-}
-
-# The root window's picture, cut to the frame and brought to 640 x 480; the whole screen is
-# kept in $out/screen.png.
-screenshot() {
-  import -window root "$out/screen.png" 2>>"$out/import.log" &&
-    convert "$out/screen.png" -crop "${frame_w}x${frame_h}+${frame_x}+${frame_y}" +repage \
-      -sample '640x480!' "$1" || fail "no screenshot could be taken (see $out/import.log)"
-}
-
-# The bars beside the frame in the window (the whole window width or height beside it) must
-# be black in $out/screen.png: a frame drawn too large or in the wrong place shows in them.
-check_bars() {
-  local bars=() bar brightest
-  ((frame_x > X)) && bars+=("$((frame_x - X))x${HEIGHT}+${X}+${Y}"
-    "$((X + WIDTH - frame_x - frame_w))x${HEIGHT}+$((frame_x + frame_w))+${Y}")
-  ((frame_y > Y)) && bars+=("${WIDTH}x$((frame_y - Y))+${X}+${Y}"
-    "${WIDTH}x$((Y + HEIGHT - frame_y - frame_h))+${X}+$((frame_y + frame_h))")
-  for bar in "${bars[@]}"; do
-    brightest=$(convert "$out/screen.png" -crop "$bar" +repage -colorspace gray \
-      -format '%[fx:maxima * 100]' info:)
-    awk -v b="$brightest" 'BEGIN { exit !(b < 2) }' ||
-      fail "the bar $bar beside the frame is not black (brightest $brightest %) in $1"
-  done
 }
 
 real_step() {
@@ -244,26 +199,12 @@ real_step() {
   esac
 }
 
-# Polls until the stage's region looks like the simulator's picture of it, keeping the
-# screenshot that did; fails if the OTHER stage shows first.
+# Waits for the stage NAME, keeping the look in SHOT; fails if the OTHER stage shows first.
 # Usage: wait_for NAME SHOT [OTHER]
 wait_for() {
-  local name=$1 shot=$2 other=${3:-} region missed deadline=$((SECONDS + wait_limit))
-  region=$(region_of "$name")
-  while ((SECONDS < deadline)); do
-    game_running || game_gone "$name"
-    screenshot "$shot"
-    differing_percent "$shot" "$out/reference/$name.png" "$region"
-    ((percent <= match_percent)) && check_bars "$shot" && return
-    missed=$percent
-    if [[ -n $other ]]; then
-      differing_percent "$shot" "$out/reference/$other.png" "$(region_of "$other")"
-      ((percent <= match_percent)) && fail "the stage '$other' showed before '$name' was seen"
-    fi
-    sleep "$poll_interval"
-  done
-  fail "the stage '$name' did not show within $wait_limit s: in the last screenshot, $shot, the" \
-    "region ($region) differs from $out/reference/$name.png in $missed % of its pixels"
+  local other=()
+  [[ -n ${3:-} ]] && other=("stage '$3'" "$out/reference/$3.png" "$(region_of "$3")")
+  wait_for_frame "stage '$1'" "$2" "$out/reference/$1.png" "$(region_of "$1")" "${other[@]}"
 }
 
 # --- The play --------------------------------------------------------------------------------
@@ -284,9 +225,9 @@ for stage in "${stages[@]}"; do
     # Alt+Enter: the frame whole in a 640 x 480 window, then on the whole screen again.
     for size in "640 480" "$screen_width $screen_height"; do
       xdotool key alt+Return
-      place_frame $size
       next_shot "title_${size/ /x}"
-      wait_for title "$shot"
+      locate="place_frame $size" wait_for title "$shot"
+      echo "the window is ${WIDTH}x${HEIGHT} at ($X, $Y), the frame in it $frame"
     done
   fi
   if [[ $name == flight ]]; then
@@ -297,10 +238,10 @@ for stage in "${stages[@]}"; do
     xdotool keydown Control_L keydown Left
     next_shot turned
     deadline=$((SECONDS + wait_limit))
-    while screenshot "$shot" && differing_percent "$shot" "$out/reference/flight.png" \
-      "288 208 64 64" && ((percent <= match_percent)); do
+    while look "$shot" "$out/reference/flight.png" 64x64+288+208 &&
+      ((differing[0] <= match_percent)); do
       ((SECONDS < deadline)) || fail "the ship did not turn within $wait_limit s"
-      sleep "$poll_interval"
+      sleep 0.2
     done
     xdotool keyup Left keydown Up keydown Right
     sleep 1
@@ -308,44 +249,32 @@ for stage in "${stages[@]}"; do
     sleep 1
     xdotool keyup Down keyup Control_L
     next_shot flown
-    screenshot "$shot"
+    look "$shot"
   fi
 done
 
 real_step "click 300 348" # the title's quit
-deadline=$((SECONDS + wait_limit))
-while game_running; do
-  ((SECONDS < deadline)) || fail "the game did not close within $wait_limit s of the quit button"
-  sleep 0.1
-done
-wait "$game_pid"
-status=$?
-game_pid=
-((status == 0)) || fail "the game exited with $status (standard error: $(cat "$out/game.err"))"
-[[ -s $out/game.err ]] && fail "the game wrote to standard error: $(cat "$out/game.err")"
+expect_clean_end
 
 # --- What the screens showed and the files hold ------------------------------------------------
 
-# Each check is one run of ImageMagick over every screenshot: a run for each shot and each
-# pair cost more than the looking.
-lit=($(convert "${shots[@]}" -colorspace gray -threshold 5% -format '%[fx:mean * 100]\n' info:))
-((${#lit[@]} == ${#shots[@]})) || fail "ImageMagick could not read the screenshots"
+lit=($("$x_screen" lit "${shots[@]}"))
+((${#lit[@]} == ${#shots[@]})) || fail "x_screen could not read the screenshots"
 for ((i = 0; i < ${#shots[@]}; i++)); do
   awk -v lit="${lit[i]}" -v least="$lit_percent" 'BEGIN { exit !(lit >= least) }' ||
     fail "${shots[i]} is blank: only ${lit[i]} % of its pixels are lit"
 done
 # Every two differ, but for the title, which is shown four times.
 pairs=() comparisons=()
-for ((i = 0; i < ${#shots[@]}; i++)); do comparisons+=("${shots[i]}" -write "mpr:$i" +delete); done
 for ((i = 0; i < ${#shots[@]}; i++)); do
   for ((j = i + 1; j < ${#shots[@]}; j++)); do
     [[ ${shots[i]} == *-title*.png && ${shots[j]} == *-title*.png ]] && continue
     pairs+=("$i $j")
-    comparisons+=("(" "mpr:$i" "mpr:$j" -fuzz "$match_fuzz" -metric AE -compare ")")
+    comparisons+=("${shots[i]}" "${shots[j]}" 640x480+0+0)
   done
 done
-counts=($(convert "${comparisons[@]}" -format '%[distortion]\n' info:))
-((${#counts[@]} == ${#pairs[@]})) || fail "ImageMagick could not compare the screenshots"
+counts=($("$x_screen" differ "${comparisons[@]}"))
+((${#counts[@]} == ${#pairs[@]})) || fail "x_screen could not compare the screenshots"
 for ((k = 0; k < ${#pairs[@]}; k++)); do
   read -r i j <<<"${pairs[k]}"
   awk -v n="${counts[k]}" -v least="$changed_percent" 'BEGIN { exit !(n * 100 / 307200 >= least) }' ||

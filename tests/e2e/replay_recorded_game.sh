@@ -3,21 +3,16 @@
 # back: in the simulator as fast as it goes, meeting every check of the recording, to the end
 # the real game reached (the name, the switches and the score it left in its files); then in
 # the window at its normal speed, to the same end, leaving the player's files as they were.
-# Usage: replay_recorded_game.sh GAME SIM DATA_DIR OUT_DIR SCORE, with DISPLAY set; OUT_DIR
-# holds game.rec and the game's folder game/, SCORE is what the flight scored.
+# Usage: replay_recorded_game.sh GAME SIM DATA_DIR OUT_DIR SCORE, with DISPLAY and
+# QLM_X_SCREEN set; OUT_DIR holds game.rec and the game's folder game/, SCORE is what the
+# flight scored. The screen as --play shows it is kept in OUT_DIR/play.png.
 set -uo pipefail
 game_binary=$1 sim=$2 data=$3 out=$4 score=$5
 recording=$out/game.rec
 wait_limit=60
 lit_percent=0.25  # a screenshot is blank when fewer of its pixels are lit
 
-fail() {
-  echo "replay_recorded_game: $*" >&2
-  exit 1
-}
-
-play_pid=
-trap '[[ -n $play_pid ]] && kill "$play_pid" 2>/dev/null' EXIT
+source "$(dirname "$0")/../support/real_window.sh"
 
 # --- In the simulator --------------------------------------------------------------------------
 
@@ -43,36 +38,18 @@ compgen -G "$out/replay-shots/frame-*.png" >/dev/null || fail "--shots wrote no 
 # --- In the window -----------------------------------------------------------------------------
 
 files_before=$(cd "$out/game" && md5sum config.ini hiscore.dat)
-started=$(date +%s.%N)
-(cd "$out/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game_binary" \
-  --play "$recording") >"$out/play.out" 2>"$out/play.err" &
-play_pid=$!
-deadline=$((SECONDS + wait_limit))
-until window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n1) &&
-  [[ -n $window ]]; do
-  kill -0 "$play_pid" 2>/dev/null || fail "--play ended before its window opened: $(cat "$out/play.err")"
-  ((SECONDS < deadline)) || fail "--play showed no window within $wait_limit s"
-  sleep 0.1
-done
-xdotool windowfocus --sync "$window" || fail "the window of --play did not take the focus"
+started=$(date +%s.%N) begun=$SECONDS
+start_game play --play "$recording"
 sleep 5
-import -window root "$out/play.png" || fail "no screenshot of --play could be taken"
-lit=$(convert "$out/play.png" -colorspace gray -threshold 5% -format '%[fx:mean * 100]' info:)
+"$x_screen" grab screen "$out/play.png" >/dev/null && lit=$("$x_screen" lit "$out/play.png") ||
+  fail "no screenshot of --play could be taken"
 awk -v lit="$lit" -v least="$lit_percent" 'BEGIN { exit !(lit >= least) }' ||
   fail "--play shows a blank screen ($out/play.png: $lit % of its pixels lit)"
 
-# At 33 ms a frame: the whole recording, and a start, a focus and a margin besides.
-limit=$((frames * 33 / 1000 * 2 + wait_limit))
-while kill -0 "$play_pid" 2>/dev/null; do
-  (($(date +%s) - ${started%.*} < limit)) || fail "--play did not end within $limit s"
-  sleep 0.2
-done
-wait "$play_pid"
-status=$?
-play_pid=
+# At 33 ms a frame: the whole recording, and a start, a focus and a margin besides, from the
+# start on.
+expect_clean_end $((frames * 33 / 1000 * 2 + wait_limit - (SECONDS - begun)))
 took=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
-((status == 0)) || fail "--play exited $status: $(cat "$out/play.err")"
-[[ -s $out/play.err ]] && fail "--play said: $(cat "$out/play.err")"
 awk -v took="$took" -v least="$((frames * 33 * 9 / 10000))" 'BEGIN { exit !(took >= least) }' ||
   fail "--play showed $frames frames in $took s, faster than one every 33 ms"
 [[ $(cd "$out/game" && md5sum config.ini hiscore.dat) == "$files_before" ]] ||
