@@ -8,7 +8,8 @@
 #                          [--shots DIR]
 #   --wm      openbox manages the window (without it the X server is bare)
 #   --window  Alt+Enter first: a 640 x 480 window instead of the full screen
-#   --shots   keeps a screenshot of each measured screen in DIR, to see what was measured
+#   --shots   keeps a screenshot of each measured screen in DIR, to see what was measured,
+#             taken with the real-window tests' x_screen (build-test/x_screen, or $QLM_X_SCREEN)
 # Prefix `taskset -c CPUS` to hold the game, the X server and the window manager to them.
 # Prints one line per screen: name, % of a core, threads, context switches a second.
 set -euo pipefail
@@ -22,7 +23,11 @@ while (($#)); do
     --window) window=1 ;;
     --screen) screen=$2 && shift ;;
     --seconds) seconds=$2 && shift ;;
-    --shots) shots=$(realpath -m "$2") && mkdir -p "$shots" && shift ;;
+    --shots)
+      shots=$(realpath -m "$2") && mkdir -p "$shots" && shift
+      x_screen=${QLM_X_SCREEN:-$(dirname "$0")/../build-test/x_screen}
+      [[ -x $x_screen ]] || { echo "no x_screen at $x_screen: build the tests first" >&2; exit 2; }
+      ;;
     *) echo "unknown option $1" >&2 && exit 2 ;;
   esac
   shift
@@ -76,7 +81,7 @@ measure() {
   awk -v name="$1" -v t="$((t1 - t0))" -v s="$((s1 - s0))" -v hz="$hz" -v sec="$seconds" \
     -v th="$threads" 'BEGIN { printf "%-7s %5.1f %% of a core  %2d threads  %5.0f switches/s\n",
       name, t * 100 / hz / sec, th, s / sec }'
-  [[ -z $shots ]] || import -window root "$shots/$1.png"
+  [[ -z $shots ]] || "$x_screen" grab screen "$shots/$1.png" >/dev/null
 }
 
 measure title

@@ -19,7 +19,7 @@ test_packages=(
 # The real window's test and the fuzzers, and what makes ./test.sh quicker (Ninja, the
 # compiler cache): installed here too, but elsewhere only named when missing, since
 # ./test.sh goes on without them (the parts that need them skip themselves, saying why).
-optional_packages=(xvfb xdotool imagemagick openbox clang libclang-rt-dev ninja-build ccache)
+optional_packages=(xvfb xdotool openbox clang libclang-rt-dev ninja-build ccache)
 # How to tell on another system that what a package brings is there: a pkg-config module, a
 # command, or a font family. A package without an entry is only named.
 declare -A elsewhere=(
@@ -30,7 +30,7 @@ declare -A elsewhere=(
   [libgtest-dev]=pkg-config:gtest [libgmock-dev]=pkg-config:gmock
   [libbenchmark-dev]=pkg-config:benchmark
   [desktop-file-utils]=command:desktop-file-validate [appstream]=command:appstreamcli
-  [xvfb]=command:Xvfb [xdotool]=command:xdotool [imagemagick]=command:import
+  [xvfb]=command:Xvfb [xdotool]=command:xdotool
   [openbox]=command:openbox
   [clang]=command:clang++ [libclang-rt-dev]=command:clang++
   [ninja-build]=command:ninja [ccache]=command:ccache
