@@ -17,15 +17,10 @@ set(QLM_TEST_ENV SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QLM_DATA_DIR=${QLM_
 set(QLM_TEST_PROCESSES "case" CACHE STRING "One test process per case (case) or per folder (folder)")
 set_property(CACHE QLM_TEST_PROCESSES PROPERTY STRINGS case folder)
 
-# The test programs' own code is built for a quick build, with line tables for the reports, at
-# the level each compiler builds it quickest (measured: GCC at -O1 in 40 % of -O2 -g's time,
-# clang under the sanitizers at -O0 in half of -O1's). The game under test keeps the tree's
-# flags.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(QLM_TEST_PROGRAM_OPTIONS -O0 -g1)
-else()
-  set(QLM_TEST_PROGRAM_OPTIONS -O1 -g1)
-endif()
+# The test programs' own code is built for a quick build, unoptimised, with line tables for
+# the reports (measured: GCC at -O0 in 60 % of -O1's time, clang under the sanitizers at -O0
+# in half of -O1's). The game under test keeps the tree's flags.
+set(QLM_TEST_PROGRAM_OPTIONS -O0 -g1)
 
 # GoogleTest and GoogleMock are compiled once, into a precompiled header every test program
 # takes. Named as system headers, so that nothing in it names a path of this checkout. (Clang

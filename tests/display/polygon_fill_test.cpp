@@ -13,6 +13,7 @@ namespace qlm {
 namespace {
 
 using testing::FilledSurface;
+using testing::SamePixels;
 
 TEST(PolygonFill, FillsEveryPixelCairoFills) {
   constexpr int kSide = 48;
@@ -34,8 +35,7 @@ TEST(PolygonFill, FillsEveryPixelCairoFills) {
     Surface by_cairo = FilledSurface(kSide, kSide, 0), own = FilledSurface(kSide, kSide, 0);
     PaintShape(by_cairo, origin, shape, kBrush);
     FillPolygonRows(own, origin, shape, ToRgb565(kBrush));
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x) ASSERT_EQ(own.at(x, y), by_cairo.at(x, y)) << x << "," << y;
+    ASSERT_TRUE(SamePixels(own, by_cairo));
   }
 }
 

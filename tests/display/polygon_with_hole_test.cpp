@@ -3,6 +3,7 @@
 // those under it, the rest as the two fills and outlines leave them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -15,6 +16,7 @@ namespace {
 
 using testing::FilledSurface;
 using testing::NumberedSurface;
+using testing::SamePixels;
 
 constexpr int kPlaneWidth = 64, kPlaneHeight = 100;  // Numbered pixels are never black up to 64 wide
 constexpr Rgb kInk{255, 255, 255};
@@ -78,12 +80,11 @@ TEST(PolygonWithHole, ShowsWhatTheHoleFilledInTheKeyColourShowedCopiedKeyed) {
       const Rings rings = RandomRings(random);
       SCOPED_TRACE(::testing::Message() << "pen " << pen << ", polygon " << i);
       const Surface layered = Layered(rings, pen), straight = Straight(rings, pen);
-      int under_hole = 0;
+      ASSERT_TRUE(SamePixels(straight, layered));
+      long under_hole = 0;
       for (int y = 0; y < kPlaneHeight; ++y)
-        for (int x = 0; x < kPlaneWidth; ++x) {
-          ASSERT_EQ(straight.at(x, y), layered.at(x, y)) << x << "," << y;
-          under_hole += straight.at(x, y) != 0xFFFF;
-        }
+        under_hole += std::count_if(straight.row(y), straight.row(y) + kPlaneWidth,
+                                    [](uint16_t pixel) { return pixel != 0xFFFF; });
       EXPECT_GT(under_hole, 0);
     }
   }

@@ -40,7 +40,7 @@ struct ScreenTest : ::testing::Test {
     std::optional<TRect> box;
     for (int y = 0; y < back.height(); ++y)
       for (int x = 0; x < back.width(); ++x) {
-        if (back.at(x, y) != colour) continue;
+        if (back.row(y)[x] != colour) continue;
         if (!box) box = TRect{x, y, x + 1, y + 1};
         box->Left = std::min(box->Left, x);
         box->Top = std::min(box->Top, y);
