@@ -28,7 +28,7 @@ int WholeLanes(int64_t n) { return static_cast<int>((n + kLane - 1) / kLane * kL
 
 // x · y / 255 in every lane, rounded as pixman rounds it.
 template <class V>
-[[gnu::always_inline]] inline V Mul(V x, V y) {
+[[gnu::always_inline]] inline V Mul(const V& x, const V& y) {
   const V t = x * y + 0x80;
   return (t + (t >> 8)) >> 8;
 }
@@ -39,7 +39,7 @@ template <class V>
 // pixel back and 255 the colour. Kept in line: GCC left it a call per lane, an eighth of
 // the blend's instructions.
 template <class V>
-[[gnu::always_inline]] inline V Over(V pixel, V m, Rgb colour) {
+[[gnu::always_inline]] inline V Over(const V& pixel, const V& m, Rgb colour) {
   const V keep = 255 - m;
   const V r = ((pixel >> 8) & 0xF8) | (pixel >> 13);
   const V g = ((pixel >> 3) & 0xFC) | ((pixel >> 9) & 0x03);
