@@ -13,15 +13,23 @@ namespace {
 
 constexpr int kLane = 8;
 
-// Eight pixels, or their coverages, one per 16-bit lane; and eight coverage bytes.
+// Eight pixels, or their coverages, one per 16-bit lane; and eight coverage bytes. Sixteen of
+// each for a pair of lanes.
 using Lanes = uint16_t __attribute__((vector_size(16)));
 using Bytes = uint8_t __attribute__((vector_size(kLane)));
+using TwoLanes = uint16_t __attribute__((vector_size(32)));
+using TwoBytes = uint8_t __attribute__((vector_size(2 * kLane)));
 
 int WholeLanes(int64_t n) { return static_cast<int>((n + kLane - 1) / kLane * kLane); }
 
+// The blend's helpers are always in line, so how a call would pass 32-byte vectors (which
+// GCC warns of at the file's end, on a machine without AVX) never matters.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 // x · y / 255 in every lane, rounded as pixman rounds it.
-Lanes Mul(Lanes x, Lanes y) {
-  const Lanes t = x * y + 0x80;
+template <class V>
+[[gnu::always_inline]] inline V Mul(const V& x, const V& y) {
+  const V t = x * y + 0x80;
   return (t + (t >> 8)) >> 8;
 }
 
@@ -30,38 +38,45 @@ Lanes Mul(Lanes x, Lanes y) {
 // scaled and added, and cut back to 5-6-5. The sum never passes 255; coverage 0 gives the
 // pixel back and 255 the colour. Kept in line: GCC left it a call per lane, an eighth of
 // the blend's instructions.
-[[gnu::always_inline]] inline Lanes Over(Lanes pixel, Lanes m, Rgb colour) {
-  const Lanes keep = 255 - m;
-  const Lanes r = ((pixel >> 8) & 0xF8) | (pixel >> 13);
-  const Lanes g = ((pixel >> 3) & 0xFC) | ((pixel >> 9) & 0x03);
-  const Lanes b = ((pixel << 3) & 0xF8) | ((pixel >> 2) & 0x07);
-  const Lanes red = Mul(m, Lanes{} + colour.r) + Mul(r, keep);
-  const Lanes green = Mul(m, Lanes{} + colour.g) + Mul(g, keep);
-  const Lanes blue = Mul(m, Lanes{} + colour.b) + Mul(b, keep);
+template <class V>
+[[gnu::always_inline]] inline V Over(const V& pixel, const V& m, Rgb colour) {
+  const V keep = 255 - m;
+  const V r = ((pixel >> 8) & 0xF8) | (pixel >> 13);
+  const V g = ((pixel >> 3) & 0xFC) | ((pixel >> 9) & 0x03);
+  const V b = ((pixel << 3) & 0xF8) | ((pixel >> 2) & 0x07);
+  const V red = Mul(m, V{} + colour.r) + Mul(r, keep);
+  const V green = Mul(m, V{} + colour.g) + Mul(g, keep);
+  const V blue = Mul(m, V{} + colour.b) + Mul(b, keep);
   return ((red >> 3) << 11) | ((green >> 2) << 5) | (blue >> 3);
 }
 
-// n pixels under coverages that may be read a lane past n.
-void BlendRow(uint16_t* pixels, const uint8_t* coverage, int n, Rgb colour) {
-  for (int i = 0; i < n; i += kLane) {
-    Bytes bytes;
-    std::memcpy(&bytes, coverage + i, sizeof bytes);
-    uint64_t any;
-    std::memcpy(&any, &bytes, sizeof any);
-    if (!any) continue;
-    const Lanes m = __builtin_convertvector(bytes, Lanes);
-    Lanes lanes{};
-    if (n - i >= kLane) {  // a whole lane's worth, copied in one go
-      std::memcpy(&lanes, pixels + i, sizeof lanes);
-      lanes = Over(lanes, m, colour);
-      std::memcpy(pixels + i, &lanes, sizeof lanes);
-    } else {
-      const std::size_t size = sizeof(uint16_t) * (n - i);
-      std::memcpy(&lanes, pixels + i, size);
-      lanes = Over(lanes, m, colour);
-      std::memcpy(pixels + i, &lanes, size);
-    }
-  }
+// The pixels from `pixels` on under the coverages from `coverage` on, as many as V holds,
+// unless all of them are 0. Only `n` of them are read and written.
+template <class V, class B>
+[[gnu::always_inline]] inline void BlendLanes(uint16_t* pixels, const uint8_t* coverage,
+                                              std::size_t n, Rgb colour) {
+  B bytes;
+  std::memcpy(&bytes, coverage, sizeof bytes);
+  std::array<uint64_t, sizeof bytes / sizeof(uint64_t)> words;
+  std::memcpy(words.data(), &bytes, sizeof bytes);
+  uint64_t any = 0;
+  for (const uint64_t word : words) any |= word;
+  if (!any) return;
+  V lanes{};
+  std::memcpy(&lanes, pixels, n * sizeof(uint16_t));
+  lanes = Over(lanes, __builtin_convertvector(bytes, V), colour);
+  std::memcpy(pixels, &lanes, n * sizeof(uint16_t));
+}
+
+// n pixels under coverages that may be read a lane past n: pairs of lanes, which a machine
+// with 32-byte vectors blends in one go, then single lanes.
+[[gnu::always_inline]] inline void BlendRow(uint16_t* pixels, const uint8_t* coverage, int n,
+                                            Rgb colour) {
+  int i = 0;
+  for (; i + 2 * kLane <= n; i += 2 * kLane)
+    BlendLanes<TwoLanes, TwoBytes>(pixels + i, coverage + i, 2 * kLane, colour);
+  for (; i < n; i += kLane)
+    BlendLanes<Lanes, Bytes>(pixels + i, coverage + i, std::min(n - i, kLane), colour);
 }
 
 // to += from with saturation, over n bytes in whole lanes.
@@ -119,7 +134,8 @@ void AddGlyph(uint8_t* coverage, const Box& ink, int64_t stride, const GlyphSet&
 
 // Blends `coverage`, which holds `box` of the surface with its rows `stride` apart, onto the
 // part of the surface that box covers.
-void BlendCoverage(Surface& surface, const uint8_t* coverage, const Box& box, int64_t stride,
+// The blending is most of a text's cost: a machine with AVX2 takes its own copy of it.
+__attribute__((target_clones("avx2", "default"))) void BlendCoverage(Surface& surface, const uint8_t* coverage, const Box& box, int64_t stride,
                    Rgb colour) {
   const int64_t top = std::max<int64_t>(box.top, 0);
   const int64_t bottom = std::min<int64_t>(box.bottom, surface.height());

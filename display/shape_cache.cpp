@@ -151,6 +151,21 @@ int NextWhere(const uint8_t* row, int x, int w, bool lit) {
   return x;
 }
 
+// Eight pixels of one colour, one per 16-bit lane.
+using Pixels8 = uint16_t __attribute__((vector_size(16)));
+
+// A run of a kept mask, in line: most are a few pixels (a ring's, a wide frame's sides),
+// where a call of FillPixels and its test for a memset cost more than the pixels. A run of
+// eight or more ends with a store that overlaps the one before it.
+[[gnu::always_inline]] inline void FillRun(uint16_t* pixels, int64_t count, Pixels8 colour) {
+  if (count < 8) {
+    for (int64_t i = 0; i < count; ++i) pixels[i] = colour[0];
+    return;
+  }
+  for (int64_t i = 0; i + 8 < count; i += 8) std::memcpy(pixels + i, &colour, sizeof colour);
+  std::memcpy(pixels + count - 8, &colour, sizeof colour);
+}
+
 }  // namespace
 
 void PaintShape(Surface& surface, TPoint origin, const Shape& shape, Rgb colour) {
@@ -250,7 +265,7 @@ void ShapeCache::Draw(Surface& surface, TPoint origin, const Shape& shape, Rgb r
     return PaintShape(surface, origin, shape, rgb);
   }
   const Mask& mask = found ? *found : Make(shape, hash);
-  const uint16_t colour = ToRgb565(rgb);
+  const Pixels8 colour = Pixels8{} + ToRgb565(rgb);
   const int64_t left = int64_t{origin.x} + mask.left, top = int64_t{origin.y} + mask.top;
   const int64_t y_from = std::max<int64_t>(top, 0);
   const int64_t y_to = std::min<int64_t>(top + mask.height, surface.height());
@@ -260,7 +275,7 @@ void ShapeCache::Draw(Surface& surface, TPoint origin, const Shape& shape, Rgb r
     for (std::size_t i = first; i < last; ++i) {
       const int64_t from = std::max<int64_t>(left + mask.runs[i].from, 0);
       const int64_t to = std::min<int64_t>(left + mask.runs[i].to, surface.width());
-      if (from < to) FillPixels(row + from, static_cast<std::size_t>(to - from), colour);
+      if (from < to) FillRun(row + from, to - from, colour);
     }
   }
 }

@@ -23,14 +23,6 @@ const Button* TabOf(int32_t mission) {
   return mission >= 1 && mission <= 3 ? &kTabs[mission - 1] : nullptr;
 }
 
-// A table value as eight small digits in the work area of the digit sheet: a score with
-// leading zeros, or a time (mission 3).
-void ComposeValue(Surface& digi, int mission, int32_t value) {
-  if (mission == 3) return ComposeTime(digi, value);
-  PutZeros(digi, kWorkAreaLeft, 8, DigitSize::kSmall);
-  WriteDigits(digi, value, kWorkAreaLeft, 180, DigitSize::kSmall);
-}
-
 void DrawTable(const World& world, Display& display, int mission) {
   const THiscoreTable& table = world.Hiscores[mission - 1];
   const int w = ColourPulse(world.FrameCount);
@@ -44,9 +36,10 @@ void DrawTable(const World& world, Display& display, int mission) {
   canvas.Rectangle(100, 125, 530, 390);
   ReleaseCanvas(canvas);
   for (int r = 0; r < kPlaces; ++r) {
-    ComposeValue(display.DigiSurface, mission, table[r].Value);
-    BlitKeyed(display, kValuesLeft, 136 + 25 * r, display.DigiSurface,
-              XYWH(kWorkAreaLeft, kWorkAreaTop, 80, 16));
+    // A score with leading zeros, or a time (mission 3).
+    const int32_t value = table[r].Value;
+    DrawGlyphs(display.BackBuffer, kValuesLeft, 136 + 25 * r, display.DigiSurface,
+               mission == 3 ? TimeGlyphs(value) : ValueGlyphs(value));
   }
 }
 

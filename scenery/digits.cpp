@@ -1,5 +1,8 @@
 #include "scenery/digits.h"
 
+#include <algorithm>
+#include <span>
+
 #include "base/arith.h"
 #include "display/draw.h"
 #include "display/surface.h"
@@ -9,12 +12,23 @@ namespace {
 
 int Width(DigitSize size) { return size == DigitSize::kSmall ? 10 : 20; }
 
+constexpr TRect SmallGlyph(int digit) { return XYWH(10 * digit, 32, 10, 16); }
+constexpr TRect kSeparator = XYWH(100, 32, 10, 16);
+
+// The decimal digits of |value| right-aligned in the positions with leading zeros; all
+// nines when it has more digits than they hold.
+void PutGlyphs(int64_t value, std::span<TRect> positions) {
+  uint64_t magnitude = Magnitude(value);
+  for (auto at = positions.rbegin(); at != positions.rend(); ++at, magnitude /= 10)
+    *at = SmallGlyph(static_cast<int>(magnitude % 10));
+  if (magnitude > 0) std::fill(positions.begin(), positions.end(), SmallGlyph(9));
+}
+
 }  // namespace
 
 void PutDigit(Surface& digi, int digit, int x, DigitSize size) {
   const int w = Width(size);
-  const TRect glyph =
-      size == DigitSize::kSmall ? XYWH(10 * digit, 32, 10, 16) : XYWH(20 * digit, 0, 20, 32);
+  const TRect glyph = size == DigitSize::kSmall ? SmallGlyph(digit) : XYWH(20 * digit, 0, 20, 32);
   // Never outside the work area, so the sheet's own glyphs stay whole.
   if (x < kWorkAreaLeft || x + w > kWorkAreaRight) return;
   BlitFast(digi, x, kWorkAreaTop, digi, glyph, Copy::kOpaque);
@@ -42,13 +56,34 @@ void WriteDigits(Surface& digi, int64_t value, int first_x, int last_x, DigitSiz
 }
 
 void ComposeTime(Surface& digi, int64_t ms) {
-  PutZeros(digi, kWorkAreaLeft, 8, DigitSize::kSmall);
-  const TRect separator = XYWH(100, 32, 10, 16);
-  BlitFast(digi, 130, kWorkAreaTop, digi, separator, Copy::kOpaque);
-  BlitFast(digi, 160, kWorkAreaTop, digi, separator, Copy::kOpaque);
-  WriteDigits(digi, ms / 60000 % 60, kWorkAreaLeft, 120, DigitSize::kSmall);
-  WriteDigits(digi, ms / 1000 % 60, 140, 150, DigitSize::kSmall);
-  WriteDigits(digi, ms / 10 % 100, 170, 180, DigitSize::kSmall);
+  const SmallGlyphs glyphs = TimeGlyphs(ms);
+  for (std::size_t i = 0; i < glyphs.size(); ++i)
+    BlitFast(digi, kWorkAreaLeft + 10 * static_cast<int>(i), kWorkAreaTop, digi, glyphs[i],
+             Copy::kOpaque);
+}
+
+SmallGlyphs ValueGlyphs(int64_t value) {
+  SmallGlyphs glyphs;
+  PutGlyphs(value, glyphs);
+  return glyphs;
+}
+
+SmallGlyphs TimeGlyphs(int64_t ms) {
+  SmallGlyphs glyphs;
+  const std::span<TRect> all(glyphs);
+  PutGlyphs(ms / 60000 % 60, all.first(2));
+  glyphs[2] = glyphs[5] = kSeparator;
+  PutGlyphs(ms / 1000 % 60, all.subspan(3, 2));
+  PutGlyphs(ms / 10 % 100, all.subspan(6, 2));
+  return glyphs;
+}
+
+void DrawGlyphs(Surface& to, int x, int y, const Surface& digi, const SmallGlyphs& glyphs) {
+  // The readouts' composing leaves the sheet's runs stale, but never touches the glyphs:
+  // the runs are kept again once, for this and the following frames of the screen.
+  if (!digi.opaque_runs(digi.transparent_colour)) digi.KeepOpaqueRuns(digi.transparent_colour);
+  for (std::size_t i = 0; i < glyphs.size(); ++i)
+    BlitFast(to, x + 10 * static_cast<int>(i), y, digi, glyphs[i], Copy::kKeyed);
 }
 
 }  // namespace qlm

@@ -1,10 +1,13 @@
 // Numbers in digit sprites, composed in the work area of the digit sheet (DigiSurface: big
 // digits 20 x 32 at (20 d, 0), small digits 10 x 16 at (10 d, 32), the work area x 110..190,
-// y 32..64). The cockpit's readouts and the ranking build their strips there and copy them
-// out.
+// y 32..64). The cockpit's readouts build their strips there and copy them out; the ranking
+// copies its values glyph by glyph straight from the sheet.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "base/types.h"
 
 namespace qlm {
 
@@ -29,5 +32,15 @@ void WriteDigits(Surface& digi, int64_t value, int first_x, int last_x, DigitSiz
 // A time in the eight small positions of the work area: minutes, seconds and hundredths of
 // two digits each, between two separator glyphs (of a time below 0, the magnitudes).
 void ComposeTime(Surface& digi, int64_t ms);
+
+// The sheet's glyphs of the eight small positions, left to right.
+using SmallGlyphs = std::array<TRect, 8>;
+// |value| with leading zeros, held to 99999999.
+SmallGlyphs ValueGlyphs(int64_t value);
+// The time as ComposeTime lays it out.
+SmallGlyphs TimeGlyphs(int64_t ms);
+// The glyphs side by side, keyed, from (x, y) on: what composing them in the work area and
+// copying that keyed draws, the work area left as it is.
+void DrawGlyphs(Surface& to, int x, int y, const Surface& digi, const SmallGlyphs& glyphs);
 
 }  // namespace qlm
