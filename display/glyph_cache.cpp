@@ -135,8 +135,8 @@ void AddGlyph(uint8_t* coverage, const Box& ink, int64_t stride, const GlyphSet&
 // Blends `coverage`, which holds `box` of the surface with its rows `stride` apart, onto the
 // part of the surface that box covers.
 // The blending is most of a text's cost: a machine with AVX2 takes its own copy of it.
-__attribute__((target_clones("avx2", "default"))) void BlendCoverage(Surface& surface, const uint8_t* coverage, const Box& box, int64_t stride,
-                   Rgb colour) {
+__attribute__((target_clones("avx2", "default"))) void BlendCoverage(
+    Surface& surface, const uint8_t* coverage, const Box& box, int64_t stride, Rgb colour) {
   const int64_t top = std::max<int64_t>(box.top, 0);
   const int64_t bottom = std::min<int64_t>(box.bottom, surface.height());
   const int64_t left = std::max<int64_t>(box.left, 0);
