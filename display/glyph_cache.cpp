@@ -132,10 +132,23 @@ void AddGlyph(uint8_t* coverage, const Box& ink, int64_t stride, const GlyphSet&
                 &glyphs.coverage[mask.offset + (row - box.top) * mask.stride], mask.stride);
 }
 
+// The blending is most of a text's cost: a machine with AVX2 takes its own copy of it. Not
+// under ThreadSanitizer, whose program crashes in the resolver that chooses the copy, which
+// runs before the sanitizer is set up.
+#if defined(__SANITIZE_THREAD__)
+#define QLM_BLEND_COPIES
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define QLM_BLEND_COPIES
+#endif
+#endif
+#ifndef QLM_BLEND_COPIES
+#define QLM_BLEND_COPIES __attribute__((target_clones("avx2", "default")))
+#endif
+
 // Blends `coverage`, which holds `box` of the surface with its rows `stride` apart, onto the
 // part of the surface that box covers.
-// The blending is most of a text's cost: a machine with AVX2 takes its own copy of it.
-__attribute__((target_clones("avx2", "default"))) void BlendCoverage(
+QLM_BLEND_COPIES void BlendCoverage(
     Surface& surface, const uint8_t* coverage, const Box& box, int64_t stride, Rgb colour) {
   const int64_t top = std::max<int64_t>(box.top, 0);
   const int64_t bottom = std::min<int64_t>(box.bottom, surface.height());
