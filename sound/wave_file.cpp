@@ -1,7 +1,9 @@
 #include "sound/wave_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -114,6 +116,11 @@ WaveSound ReadWaveFile(std::span<const uint8_t> bytes, std::string_view what) {
   WaveSound wave;
   wave.rate = format->rate;
   wave.samples.resize(frames * 2);
+  if (format->channels == 2 && format->bits == 16 && std::endian::native == std::endian::little) {
+    // Already the mixer's samples, byte for byte: the music is megabytes of them.
+    std::memcpy(wave.samples.data(), data->data(), frames * frame_bytes);
+    return wave;
+  }
   const int sample_bytes = format->bits / 8;
   for (std::size_t i = 0; i < frames; ++i) {
     const uint8_t* p = data->data() + i * frame_bytes;
