@@ -5,9 +5,9 @@
 # suite, with them passed to ctest. Exits non-zero on any failure.
 #
 # Once build-test is built, two lanes share the cores. This shell builds the sanitized trees
-# one after another (build-asan, build-tsan, build-fuzz), and each part starts in the
-# background as soon as its tree is built: the suite, then the sanitized suite and the soak,
-# then TSan's tests. Their waits (the real window's tests mostly wait) leave the builds cores
+# one after another (build-asan, which holds the fuzzers too, then build-tsan), and each part
+# starts in the background as soon as its tree is built: the suite, then the sanitized suite
+# and the soak, then TSan's tests. Their waits (the real window's tests mostly wait) leave the builds cores
 # to use. The fuzzers run last and alone: each takes what it is given for its 15 seconds. A
 # part's output is shown when it ends.
 set -euo pipefail
@@ -57,10 +57,6 @@ start "the sanitized suite" build-asan/suite.log asan_suite
 build_tsan
 echo "test.sh: building build-tsan took $(since 0) from the start"
 start "TSan" build-tsan/suite.log tsan_tests
-if ((clang)); then
-  build_fuzz
-  echo "test.sh: building build-fuzz took $(since 0) from the start"
-fi
 finish "the suite"
 finish "the sanitized suite"
 finish "TSan"

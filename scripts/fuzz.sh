@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs every fuzzer for SECONDS (60 by default), side by side, in build-fuzz/ (clang, with
+# Runs every fuzzer for SECONDS (60 by default), side by side, in build-asan/ (clang, with
 # AddressSanitizer and UndefinedBehaviorSanitizer, on build-test's data files), from the seed
 # corpora the build makes. A crash, a hang, a leak or a sanitizer report fails the run and
-# keeps its input in build-fuzz/findings/; the inputs that reach new code stay in
-# build-fuzz/fuzz-work/ for the next run; each fuzzer's log is in build-fuzz/fuzz-logs/.
+# keeps its input in build-asan/findings/; the inputs that reach new code stay in
+# build-asan/fuzz-work/ for the next run; each fuzzer's log is in build-asan/fuzz-logs/.
 # Without clang and its libFuzzer it says so and does nothing.
 # Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -14,8 +14,8 @@ if ((!clang)); then
        "(the packages clang and libclang-rt-dev have them)" >&2
   exit 0
 fi
-build=$root/build-fuzz
-build_fuzz
+build=$root/build-asan
+build_fuzzers
 
 # What each fuzzer takes: the longest input, and for the scripts their words.
 declare -A options=(

@@ -38,9 +38,8 @@ configure_test() {
 }
 
 # The sanitized trees are built with clang when it is here with its fuzzing runtime: it
-# compiles them in half of GCC's time. At -O1 with line tables only, the reports still name
-# file and line. The fuzzers have a tree of their own, since the coverage libFuzzer steers by
-# makes the game run at a third of its speed, and the soak and the suite with it.
+# compiles them in half of GCC's time, and build-asan holds the fuzzers too. At -O1 with line
+# tables only, the reports still name file and line.
 probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
 if command -v clang++ >/dev/null &&
    clang++ -x c++ -fsanitize=fuzzer,address -o /dev/null - <<<"$probe" 2>/dev/null; then
@@ -50,10 +49,9 @@ else
   clang=0
   sanitizer_compiler=(-DCMAKE_CXX_COMPILER=c++)
 fi
-shared_data=(-DQLM_WERROR=ON -DQLM_BENCH=OFF -DQLM_DATA_TREE="$root/build-test")
 sanitized_build=("${sanitizer_compiler[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
                  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQLM_TESTS=ON -DQLM_FUZZ=OFF
-                 "${shared_data[@]}")
+                 -DQLM_WERROR=ON -DQLM_BENCH=OFF -DQLM_DATA_TREE="$root/build-test")
 
 # The trees that take their data from build-test need it configured.
 configure_sanitized() {
@@ -61,22 +59,19 @@ configure_sanitized() {
   configure "$@"
 }
 
-# build-asan/: AddressSanitizer and UndefinedBehaviorSanitizer.
+# build-asan/: AddressSanitizer and UndefinedBehaviorSanitizer, for the suite, the soak and,
+# with clang, the fuzzers. Their coverage is compiled into all but the drawing and the mixing
+# (tests/fuzz/coverage.txt), so that the suite and the soak keep their speed.
 # Each test program runs once, all its cases in one process: a sanitized process is slow to
 # start and to end (the leak check), and one for each case cost half of the suite's time.
 configure_asan() {
+  local fuzz=OFF
+  ((!clang)) || fuzz=ON
   configure_sanitized "$root/build-asan" "${sanitized_build[@]}" -DQLM_SANITIZE=ON \
-    -DQLM_TEST_PROCESSES=folder
+    -DQLM_TEST_PROCESSES=folder -DQLM_FUZZ=$fuzz
 }
 # build-tsan/: ThreadSanitizer.
 configure_tsan() { configure_sanitized "$root/build-tsan" "${sanitized_build[@]}" -DQLM_TSAN=ON; }
-# build-fuzz/: the fuzzers alone (with AddressSanitizer and UndefinedBehaviorSanitizer), as
-# optimised as the game ships, so that they try as many inputs as they can.
-configure_fuzz() {
-  configure_sanitized "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
-    -DQLM_FUZZ=ON -DQLM_TESTS=OFF "${shared_data[@]}"
-}
 
 # Each sanitized tree configured and built with what its parts run, and each part run in a
 # tree already built (test.sh runs a part while it builds the next tree).
@@ -95,8 +90,9 @@ tsan_tests() {
   (cd "$root/build-tsan" && export QLM_DATA_DIR="$root/build-tsan/data" \
     TEST_TMPDIR="$root/build-tsan/test-scratch/" && ./test_sound && ./test_display)
 }
-build_fuzz() {
-  configure_fuzz
-  cmake --build "$root/build-fuzz" -j"$jobs" --target fuzz_loaders fuzz_hiscores fuzz_script \
+# The fuzzers alone, for scripts/fuzz.sh run by itself.
+build_fuzzers() {
+  configure_asan
+  cmake --build "$root/build-asan" -j"$jobs" --target fuzz_loaders fuzz_hiscores fuzz_script \
     fuzz_recording fuzz_corpus
 }
