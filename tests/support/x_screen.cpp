@@ -19,7 +19,9 @@
 #include <X11/Xutil.h>
 #include <png.h>
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,6 +60,8 @@ void Save(const Picture& p, const std::string& path) {
   image.width = static_cast<png_uint_32>(p.width);
   image.height = static_cast<png_uint_32>(p.height);
   image.format = PNG_FORMAT_RGB;
+  // A look's picture is read once or twice and kept only when a test fails: fast beats small.
+  image.flags = PNG_IMAGE_FLAG_FAST;
   if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr))
     Fail("cannot write " + path + ": " + image.message);
 }
@@ -79,11 +83,21 @@ Picture Grab() {
   auto shift = [](unsigned long mask) { return mask ? __builtin_ctzl(mask) : 0; };
   int red = shift(image->red_mask), green = shift(image->green_mask);
   int blue = shift(image->blue_mask);
+  // Xvfb's 32-bit pixels in this machine's byte order are read in place: XGetPixel, a call a
+  // pixel, was most of a look's own time.
+  const bool in_place = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                        std::endian::native == std::endian::little;
+  auto pixel = [&](int x, int y) -> unsigned long {
+    if (!in_place) return XGetPixel(image.get(), x, y);
+    uint32_t v;
+    std::memcpy(&v, image->data + static_cast<size_t>(y) * image->bytes_per_line + 4 * x, 4);
+    return v;
+  };
   Picture p{attributes.width, attributes.height, {}};
   p.pixels.reserve(static_cast<size_t>(p.width) * p.height);
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x) {
-      unsigned long v = XGetPixel(image.get(), x, y);
+      const unsigned long v = pixel(x, y);
       p.pixels.push_back(static_cast<uint32_t>(((v >> red) & 255) << 16 |
                                                ((v >> green) & 255) << 8 | ((v >> blue) & 255)));
     }
