@@ -269,8 +269,21 @@ void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, cons
   const int dw = dst_rect.Right - dst_rect.Left;
   const int dh = dst_rect.Bottom - dst_rect.Top;
   if (const OpaqueRuns* kept = src.stretched().Find(src, src_rect, dw, dh))
-    return CopyRuns(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, XYWH(0, 0, dw, dh));
+    return DrawKeptStretch(dst, dst_rect.Left, dst_rect.Top, *kept);
   StretchRect(dst, dst_rect, src, src_rect, Copy::kKeyed);
+}
+
+const OpaqueRuns* KeptStretch(const Surface& src, const TRect& src_rect, int w, int h) {
+  const Box from = ToBox(src_rect);
+  if (w <= 0 || h <= 0 || from.empty() || !from.inside(src)) return nullptr;
+  return src.stretched().Find(src, src_rect, w, h);
+}
+
+void DrawKeptStretch(Surface& dst, int x, int y, const OpaqueRuns& stretch) {
+  const int w = stretch.width();
+  const int h = stretch.height();
+  if (!Box{x, y, int64_t{x} + w, int64_t{y} + h}.inside(dst)) return;
+  CopyRuns(dst, x, y, stretch, 0, 0, w, h, XYWH(0, 0, w, h));
 }
 
 }  // namespace qlm
