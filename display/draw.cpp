@@ -107,6 +107,7 @@ void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy
   if (cell.Bottom > cell.Top && runs.KeepsCells()) {
     const std::span<const OpaqueRuns::Run> list = runs.Cell(cell);
     const int top = sy - cell.Top;
+    if (top == 0 && h == cell.Bottom - cell.Top) return walk(list, 0);  // the whole cell
     const auto above = [](int row) {
       return [row](const OpaqueRuns::Run& run) { return run.row < row; };
     };
