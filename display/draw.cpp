@@ -93,9 +93,10 @@ void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
 // The opaque pixels of a w x h block, run by run, none of the destination read. A block of
 // whole rows, or one of the rectangles that the caller copies again and again (`cell`, not
 // empty: it has the block's columns and its rows hold the block's), walks its runs straight
-// through.
-void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy, int w, int h,
-              const TRect& cell) {
+// through. Kept in line in each of its few callers, which know much of what it tests (a kept
+// stretch is whole rows): a call a sprite and its tests cost 2 % of a busy frame.
+[[gnu::always_inline]] inline void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs,
+                                            int sx, int sy, int w, int h, const TRect& cell) {
   uint16_t* d = dst.row(y) + x;
   const std::ptrdiff_t stride = dst.stride();
   const uint16_t* pixels = runs.pixels();
