@@ -6,25 +6,41 @@
 #include "core/ships.h"
 #include "display/display.h"
 #include "display/draw.h"
+#include "display/stretch_cache.h"
 
 namespace qlm {
 namespace {
 
 constexpr int kExplosionSide = 128;  // centred on the alien
 
-void DrawSpark(const World& world, Display& display, const TSpark& spark, int dying) {
-  const int size = 40 - 2 * dying;
+// Every spark of an explosion draws the same two stretches of the funky sheet, its head and
+// its tail, at the explosion's size.
+struct SparkSprites {
+  const OpaqueRuns* head;
+  const OpaqueRuns* tail;
+};
+
+// Found once for the explosion's sparks: the head is found again after the tail, as keeping
+// the tail may have dropped it (and that second time keeps nothing else).
+SparkSprites FindSparkSprites(const World& world, const Display& display, int size, int dying) {
+  static_assert(40 * 40 <= StretchCache::kLargestCopy, "a spark's stretches are always kept");
+  const Surface& funky = display.FunkySurface;
+  const TRect head = XYWH(32 * (world.FrameCount % 3), 0, 32, 32);
+  KeptStretch(funky, head, size, size);
+  const OpaqueRuns* tail = KeptStretch(funky, XYWH(5 * dying + 96, 0, 32, 32), size, size);
+  return {KeptStretch(funky, head, size, size), tail};
+}
+
+void DrawSpark(const World& world, Display& display, const TSpark& spark, int size,
+               const SparkSprites& sprites) {
   const TPoint head_at = ScreenPoint(world.ShipPoint, spark.Pos);
-  const TRect head = XYWH(head_at.x, head_at.y, size, size);
-  if (!(head.Left < kScreenWidth && head.Right > 0 && head.Top < kScreenHeight &&
-        head.Bottom > 0)) {
+  if (!(head_at.x < kScreenWidth && head_at.x + size > 0 && head_at.y < kScreenHeight &&
+        head_at.y + size > 0)) {
     return;
   }
-  DrawStretched(display.BackBuffer, head, display.FunkySurface,
-                XYWH(32 * (world.FrameCount % 3), 0, 32, 32));
+  if (sprites.head) DrawKeptStretch(display.BackBuffer, head_at.x, head_at.y, *sprites.head);
   const TPoint tail_at = ScreenPoint(world.ShipPoint, spark.Prev);
-  DrawStretched(display.BackBuffer, XYWH(tail_at.x, tail_at.y, size, size), display.FunkySurface,
-                XYWH(5 * dying + 96, 0, 32, 32));
+  if (sprites.tail) DrawKeptStretch(display.BackBuffer, tail_at.x, tail_at.y, *sprites.tail);
 }
 
 void DrawExplosion(const World& world, Display& display, int slot) {
@@ -38,8 +54,10 @@ void DrawExplosion(const World& world, Display& display, int slot) {
     DrawImage(display.BackBuffer, corner.x, corner.y, true, display.ExplosionSurface,
               {kExplosionSide * (dying - 1), 0, kExplosionSide * dying, kExplosionSide});
   }
+  const int size = 40 - 2 * dying;
+  const SparkSprites sprites = FindSparkSprites(world, display, size, dying);
   for (int k = 0; k < kSparksPerAlien; ++k)
-    DrawSpark(world, display, world.Sparks[slot * kSparksPerAlien + k], dying);
+    DrawSpark(world, display, world.Sparks[slot * kSparksPerAlien + k], size, sprites);
 }
 
 void DrawAlien(const World& world, Display& display, int slot) {

@@ -93,9 +93,10 @@ void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
 // The opaque pixels of a w x h block, run by run, none of the destination read. A block of
 // whole rows, or one of the rectangles that the caller copies again and again (`cell`, not
 // empty: it has the block's columns and its rows hold the block's), walks its runs straight
-// through.
-void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy, int w, int h,
-              const TRect& cell) {
+// through. Kept in line in each of its few callers, which know much of what it tests (a kept
+// stretch is whole rows): a call a sprite and its tests cost 2 % of a busy frame.
+[[gnu::always_inline]] inline void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs,
+                                            int sx, int sy, int w, int h, const TRect& cell) {
   uint16_t* d = dst.row(y) + x;
   const std::ptrdiff_t stride = dst.stride();
   const uint16_t* pixels = runs.pixels();
@@ -107,6 +108,7 @@ void CopyRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, int sx, int sy
   if (cell.Bottom > cell.Top && runs.KeepsCells()) {
     const std::span<const OpaqueRuns::Run> list = runs.Cell(cell);
     const int top = sy - cell.Top;
+    if (top == 0 && h == cell.Bottom - cell.Top) return walk(list, 0);  // the whole cell
     const auto above = [](int row) {
       return [row](const OpaqueRuns::Run& run) { return run.row < row; };
     };
@@ -269,8 +271,21 @@ void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, cons
   const int dw = dst_rect.Right - dst_rect.Left;
   const int dh = dst_rect.Bottom - dst_rect.Top;
   if (const OpaqueRuns* kept = src.stretched().Find(src, src_rect, dw, dh))
-    return CopyRuns(dst, dst_rect.Left, dst_rect.Top, *kept, 0, 0, dw, dh, XYWH(0, 0, dw, dh));
+    return DrawKeptStretch(dst, dst_rect.Left, dst_rect.Top, *kept);
   StretchRect(dst, dst_rect, src, src_rect, Copy::kKeyed);
+}
+
+const OpaqueRuns* KeptStretch(const Surface& src, const TRect& src_rect, int w, int h) {
+  const Box from = ToBox(src_rect);
+  if (w <= 0 || h <= 0 || from.empty() || !from.inside(src)) return nullptr;
+  return src.stretched().Find(src, src_rect, w, h);
+}
+
+void DrawKeptStretch(Surface& dst, int x, int y, const OpaqueRuns& stretch) {
+  const int w = stretch.width();
+  const int h = stretch.height();
+  if (!Box{x, y, int64_t{x} + w, int64_t{y} + h}.inside(dst)) return;
+  CopyRuns(dst, x, y, stretch, 0, 0, w, h, XYWH(0, 0, w, h));
 }
 
 }  // namespace qlm

@@ -42,6 +42,13 @@ void DrawRuns(Surface& dst, int x, int y, const OpaqueRuns& runs, const TRect& p
 // surfaces. Each destination pixel centre takes the nearest source pixel.
 // Small stretches are kept (display/stretch_cache.h) and copied from then on.
 void DrawStretched(Surface& dst, const TRect& dst_rect, const Surface& src, const TRect& src_rect);
+// The kept stretch of `src_rect` of `src` to w x h that DrawStretched would copy, for a
+// sprite drawn many times in a frame; null when it is empty, too large to keep or not wholly
+// inside `src`. It stays valid until another stretch of `src` is kept.
+const OpaqueRuns* KeptStretch(const Surface& src, const TRect& src_rect, int w, int h);
+// A kept stretch drawn with its top-left corner at (x, y) as DrawStretched draws it: nothing
+// at all unless it lies wholly inside the surface.
+void DrawKeptStretch(Surface& dst, int x, int y, const OpaqueRuns& stretch);
 // The stretch itself, without DrawStretched's checks or kept copies: both rectangles must lie
 // inside their surfaces.
 void StretchRect(Surface& dst, const TRect& dst_rect, const Surface& src, const TRect& src_rect,

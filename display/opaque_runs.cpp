@@ -130,7 +130,13 @@ std::span<const OpaqueRuns::Run> OpaqueRuns::Cell(const TRect& rect) const {
   for (; cells.slots[slot].rect.Right != 0; slot = (slot + 1) % KeptCells::kSlots)
     if (cells.slots[slot].rect == rect)
       return std::span(cells.runs.data() + cells.slots[slot].first, cells.slots[slot].count);
+  return KeepCell(rect, slot);
+}
 
+// Apart from Cell, so that finding a kept cell, what a frame mostly does, saves no registers
+// for keeping one.
+std::span<const OpaqueRuns::Run> OpaqueRuns::KeepCell(const TRect& rect, std::size_t slot) const {
+  KeptCells& cells = *cells_;
   std::size_t count = 0;
   for (int y = rect.Top; y < rect.Bottom; ++y)
     for (const Run& run : From(y, rect.Left)) {

@@ -82,6 +82,9 @@ class OpaqueRuns {
 
   struct KeptCells;
 
+  // Keeps the cell, not kept yet, in the free slot its search ended at.
+  [[gnu::noinline]] std::span<const Run> KeepCell(const TRect& rect, std::size_t slot) const;
+
   const uint32_t* RowIndex(int y) const {
     return &first_[static_cast<std::size_t>(y) * (blocks_ + 1)];
   }

@@ -202,6 +202,11 @@ TEST(Draw, DrawStretchedIsKeyedAndDroppedWholeWhenAnythingSticksOut) {
     SCOPED_TRACE(d.what);
     Surface untouched = FilledSurface(16, 16, kBackground);
     DrawStretched(untouched, d.to, src, d.from);
+    // The same stretch found once and drawn: no kept copy of a source rectangle that is not
+    // there, and nothing drawn that sticks out.
+    const OpaqueRuns* kept =
+        KeptStretch(src, d.from, d.to.Right - d.to.Left, d.to.Bottom - d.to.Top);
+    if (kept) DrawKeptStretch(untouched, d.to.Left, d.to.Top, *kept);
     EXPECT_EQ(Pixels(untouched), Pixels(FilledSurface(16, 16, kBackground)));
   }
 }

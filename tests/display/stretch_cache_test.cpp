@@ -32,6 +32,12 @@ TEST(StretchCache, AKeptStretchDrawsWhatTheStretchDraws) {
       DrawStretched(drawn, XYWH(3, 4, c.w, c.h), src, c.from);
       ASSERT_EQ(Pixels(drawn), Pixels(expected)) << "time " << time;
     }
+    // Found once and drawn as often as a sprite needs.
+    const OpaqueRuns* kept = KeptStretch(src, c.from, c.w, c.h);
+    ASSERT_NE(kept, nullptr);
+    Surface drawn = FilledSurface(80, 80, kBackground);
+    DrawKeptStretch(drawn, 3, 4, *kept);
+    EXPECT_EQ(Pixels(drawn), Pixels(expected));
   }
 }
 
