@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "display/pixels8.h"
 #include "display/stretch_cache.h"
 
 namespace qlm {
@@ -49,9 +50,6 @@ Clipped Clip(const Surface& dst, int x, int y, int w, int h, const TRect& rect) 
           static_cast<int>(std::min<int64_t>(dy, dst.height())), cell ? rect : TRect{}};
 }
 
-// Eight pixels at a time, the compiler's portable vectors.
-using Pixels8 = uint16_t __attribute__((vector_size(16)));
-
 // A keyed row, front to back: whole vectors, the key's lanes keeping what the destination
 // had, then the pixels left over. Each vector is read before it is written, so a copy to an
 // earlier place in the same row is safe too. (Passing over vectors wholly of the key costs
@@ -59,12 +57,9 @@ using Pixels8 = uint16_t __attribute__((vector_size(16)));
 void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   int i = 0;
   for (; i + 8 <= n; i += 8) {
-    Pixels8 from, to;
-    std::memcpy(&from, s + i, sizeof from);
-    std::memcpy(&to, d + i, sizeof to);
+    const Pixels8 from = LoadPixels8(s + i);
     const Pixels8 keep = from == key;
-    to = (to & keep) | (from & ~keep);
-    std::memcpy(d + i, &to, sizeof to);
+    StorePixels8(d + i, (LoadPixels8(d + i) & keep) | (from & ~keep));
   }
   for (; i < n; ++i)
     if (const uint16_t v = s[i]; v != key) d[i] = v;
@@ -76,9 +71,9 @@ void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
 [[gnu::always_inline]] inline void CopyPixels(uint16_t* d, const uint16_t* s, int n) {
   const auto move = [&](int at, auto bytes) { std::memcpy(d + at, s + at, sizeof bytes); };
   if (n >= 8) {
-    for (int i = 8; i < n - 8; i += 8) move(i, Pixels8{});
-    move(0, Pixels8{});
-    move(n - 8, Pixels8{});
+    for (int i = 8; i < n - 8; i += 8) StorePixels8(d + i, LoadPixels8(s + i));
+    StorePixels8(d, LoadPixels8(s));
+    StorePixels8(d + n - 8, LoadPixels8(s + n - 8));
   } else if (n >= 4) {
     move(0, uint64_t{});
     move(n - 4, uint64_t{});
@@ -189,7 +184,7 @@ void FillPixels(uint16_t* pixels, std::size_t count, uint16_t colour) {
   Pixels8 eight;
   for (int lane = 0; lane < 8; ++lane) eight[lane] = colour;
   std::size_t i = 0;
-  for (; i + 8 <= count; i += 8) std::memcpy(pixels + i, &eight, sizeof eight);
+  for (; i + 8 <= count; i += 8) StorePixels8(pixels + i, eight);
   for (; i < count; ++i) pixels[i] = colour;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "display/draw.h"
+#include "display/pixels8.h"
 #include "display/polygon_fill.h"
 
 namespace qlm {
@@ -151,9 +152,6 @@ int NextWhere(const uint8_t* row, int x, int w, bool lit) {
   return x;
 }
 
-// Eight pixels of one colour, one per 16-bit lane.
-using Pixels8 = uint16_t __attribute__((vector_size(16)));
-
 // A run of a kept mask, in line: most are a few pixels (a ring's, a wide frame's sides),
 // where a call of FillPixels and its test for a memset cost more than the pixels. A run of
 // eight or more ends with a store that overlaps the one before it.
@@ -162,8 +160,8 @@ using Pixels8 = uint16_t __attribute__((vector_size(16)));
     for (int64_t i = 0; i < count; ++i) pixels[i] = colour[0];
     return;
   }
-  for (int64_t i = 0; i + 8 < count; i += 8) std::memcpy(pixels + i, &colour, sizeof colour);
-  std::memcpy(pixels + count - 8, &colour, sizeof colour);
+  for (int64_t i = 0; i + 8 < count; i += 8) StorePixels8(pixels + i, colour);
+  StorePixels8(pixels + count - 8, colour);
 }
 
 }  // namespace
